@@ -1,0 +1,41 @@
+# make run   - install what is missing, build, start the game (headless auto-play when there is no display)
+# make test  - install what is missing, build with warnings as errors and with sanitizers, run every test
+# make check - the quick edit loop: development build and the fast test subset
+# make bench - build the benchmarks in release mode and run them
+
+.PHONY: deps run test check bench build clean
+JOBS ?= $(shell nproc)
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev -j $(JOBS)
+
+run: build
+	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
+	  ./build/dev/game-app $(ARGS); \
+	else \
+	  echo "no display: running the headless loop"; \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build/dev/game-app --headless --frames 600 $(ARGS); \
+	fi
+
+test: deps
+	cmake --preset ci
+	cmake --build --preset ci -j $(JOBS)
+	ctest --preset ci
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
+
+check: build
+	ctest --preset fast
+
+bench: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target benchmarks
+	@for b in build/release/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,27 @@
+#pragma once
+// The data folder: every file the game writes goes under it.
+// Chosen, in order, by SetDataDir (the --data-dir flag), the environment
+// variable named by kDataDirEnv, then $XDG_DATA_HOME/<app>/ or ~/.local/share/<app>/.
+#include <string>
+
+namespace engine {
+
+class Paths {
+ public:
+  static constexpr const char* kDataDirEnv = "TOPDOWN_DATA_DIR";
+  static constexpr const char* kAppName = "topdown-heroes";
+
+  static void SetDataDir(const std::string& dir);
+  // The data folder, with a trailing '/', created when missing.
+  static const std::string& DataDir();
+  // DataDir() + relative.
+  static std::string DataFile(const std::string& relative);
+  // Creates a folder and its parents; true when it exists afterwards.
+  static bool MakeDirs(const std::string& dir);
+  // Read-only content shipped with the game (assets/).
+  static void SetAssetsDir(const std::string& dir);
+  static const std::string& AssetsDir();
+  static std::string AssetFile(const std::string& relative);
+};
+
+}  // namespace engine
