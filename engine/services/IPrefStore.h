@@ -1,0 +1,46 @@
+#pragma once
+// The player's saved settings: integer, float and text values by key. The three
+// kinds are kept apart, so one key may hold an integer, a float and a text at
+// once; each getter sees only its own kind. Every setter is saved at once.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class PrefType : int { Int = 0, Float = 1, String = 2 };
+
+class IPrefStore {
+ public:
+  virtual ~IPrefStore() = default;
+
+  // Setters return false when the value could not be saved (the reason is logged).
+  virtual bool SetInt(std::string_view key, std::int64_t value) = 0;
+  virtual bool SetFloat(std::string_view key, double value) = 0;
+  virtual bool SetString(std::string_view key, std::string_view value) = 0;
+
+  // Absent values, and stored values of the wrong form, read as nothing.
+  virtual std::optional<std::int64_t> FindInt(std::string_view key) const = 0;
+  virtual std::optional<double> FindFloat(std::string_view key) const = 0;
+  virtual std::optional<std::string> FindString(std::string_view key) const = 0;
+
+  std::int64_t GetInt(std::string_view key, std::int64_t fallback = 0) const {
+    return FindInt(key).value_or(fallback);
+  }
+  double GetFloat(std::string_view key, double fallback = 0.0) const { return FindFloat(key).value_or(fallback); }
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const {
+    auto v = FindString(key);
+    return v ? std::move(*v) : std::string(fallback);
+  }
+
+  // Any kind under the key.
+  virtual bool Has(std::string_view key) const = 0;
+  virtual bool Has(std::string_view key, PrefType type) const = 0;
+  // Deletes every kind under the key.
+  virtual bool Delete(std::string_view key) = 0;
+  virtual bool Delete(std::string_view key, PrefType type) = 0;
+  virtual bool DeleteAll() = 0;
+};
+
+}  // namespace engine

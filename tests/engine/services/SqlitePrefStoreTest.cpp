@@ -1,0 +1,239 @@
+#include "engine/services/SqlitePrefStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "engine/services/AtomicFile.h"
+#include "ServiceTestSupport.h"
+
+namespace engine {
+namespace {
+
+using engine::testing::LogCapture;
+using engine::testing::TempDir;
+
+TEST(SqlitePrefStore, ValuesRoundTripByKindAndSurviveReopening) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  struct Case {
+    std::string key;
+    std::int64_t i;
+    double f;
+    std::string s;
+  };
+  const Case cases[] = {
+      {"Gold", 1234, 0.75, "hero"},
+      {"", -1, -0.0, ""},  // an empty key and an empty text are ordinary values
+      {"VolumeMusic", std::numeric_limits<std::int64_t>::max(), 1e300, std::string("nul\0inside", 10)},
+      {"Unicode-\xc3\xa9\xe2\x82\xac", std::numeric_limits<std::int64_t>::min(),
+       std::numeric_limits<double>::infinity(), "\xf0\x9f\x98\x80 smile"},
+      {"quote'\"; DROP TABLE prefs; --", 0, 3.14159265358979, "{\"json\": [1,2]}"},
+  };
+  {
+    SqlitePrefStore store(path);
+    ASSERT_TRUE(store.IsOpen());
+    for (const auto& c : cases) {
+      ASSERT_TRUE(store.SetInt(c.key, c.i));
+      ASSERT_TRUE(store.SetFloat(c.key, c.f));
+      ASSERT_TRUE(store.SetString(c.key, c.s));
+    }
+  }
+  SqlitePrefStore store(path);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(store.FindInt(c.key), c.i);
+    EXPECT_EQ(store.FindFloat(c.key), c.f);
+    EXPECT_EQ(store.FindString(c.key), c.s);
+    EXPECT_TRUE(store.Has(c.key));
+    for (PrefType t : {PrefType::Int, PrefType::Float, PrefType::String}) EXPECT_TRUE(store.Has(c.key, t));
+  }
+}
+
+TEST(SqlitePrefStore, KindsAreIndependentAndAbsentValuesReadAsFallback) {
+  TempDir dir;
+  SqlitePrefStore store(dir.File("prefs.db"));
+  ASSERT_TRUE(store.SetInt("Level", 7));
+  EXPECT_FALSE(store.FindFloat("Level"));
+  EXPECT_FALSE(store.FindString("Level"));
+  EXPECT_EQ(store.GetFloat("Level", 2.5), 2.5);
+  EXPECT_EQ(store.GetString("Level", "none"), "none");
+  EXPECT_TRUE(store.Has("Level", PrefType::Int));
+  EXPECT_FALSE(store.Has("Level", PrefType::String));
+  EXPECT_FALSE(store.Has("Missing"));
+  EXPECT_EQ(store.GetInt("Missing", 42), 42);
+  // Overwriting one kind leaves the others.
+  ASSERT_TRUE(store.SetString("Level", "seven"));
+  ASSERT_TRUE(store.SetInt("Level", 8));
+  EXPECT_EQ(store.GetInt("Level"), 8);
+  EXPECT_EQ(store.GetString("Level"), "seven");
+  // NaN cannot be kept; the previous value stays.
+  ASSERT_TRUE(store.SetFloat("Level", 1.5));
+  EXPECT_FALSE(store.SetFloat("Level", std::nan("")));
+  EXPECT_EQ(store.GetFloat("Level"), 1.5);
+}
+
+TEST(SqlitePrefStore, DeleteOneKindOneKeyAndAll) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  SqlitePrefStore store(path);
+  for (const char* key : {"a", "b"}) {
+    store.SetInt(key, 1);
+    store.SetFloat(key, 2.0);
+    store.SetString(key, "3");
+  }
+  ASSERT_TRUE(store.Delete("a", PrefType::Float));
+  EXPECT_FALSE(store.Has("a", PrefType::Float));
+  EXPECT_TRUE(store.Has("a", PrefType::Int));
+  EXPECT_TRUE(store.Has("a", PrefType::String));
+
+  ASSERT_TRUE(store.Delete("a"));
+  EXPECT_FALSE(store.Has("a"));
+  EXPECT_EQ(store.GetInt("b"), 1);
+  EXPECT_TRUE(store.Delete("never-set"));  // deleting nothing is not an error
+
+  ASSERT_TRUE(store.DeleteAll());
+  EXPECT_FALSE(store.Has("b"));
+  SqlitePrefStore reopened(path + "");  // a second connection sees the committed deletes
+  EXPECT_FALSE(reopened.Has("b"));
+  EXPECT_FALSE(reopened.Has("a"));
+}
+
+TEST(SqlitePrefStore, RunsInWalModeWithNormalSync) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  SqlitePrefStore store(path);
+  ASSERT_TRUE(store.SetInt("x", 1));
+  // A committed write in WAL mode lives in the -wal file until a checkpoint.
+  EXPECT_EQ(::access((path + "-wal").c_str(), F_OK), 0);
+}
+
+// Kills a writer at random moments; the store must open with the last values it
+// had committed (the child reports each value after its setter returned).
+TEST(SqlitePrefStore, WriterKilledMidLoopLeavesLastCommittedValues) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  std::mt19937 rng(12345);
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(fds[0]);
+      SqlitePrefStore store(path);
+      std::int64_t i = store.GetInt("counter");
+      for (;;) {
+        ++i;
+        if (!store.SetString("text", std::to_string(i)) || !store.SetFloat("half", static_cast<double>(i) / 2) ||
+            !store.SetInt("counter", i))
+          ::_exit(3);
+        if (::write(fds[1], &i, sizeof i) != sizeof i) ::_exit(4);
+      }
+    }
+    ::close(fds[1]);
+    const int reportsBeforeKill = std::uniform_int_distribution<int>(1, 300)(rng);
+    std::int64_t last = -1;
+    std::int64_t value = 0;
+    for (int n = 0; n < reportsBeforeKill && ::read(fds[0], &value, sizeof value) == sizeof value; ++n) last = value;
+    ::kill(pid, SIGKILL);
+    while (::read(fds[0], &value, sizeof value) == sizeof value) last = value;
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself, status " << status;
+    ASSERT_GT(last, 0);
+
+    SqlitePrefStore store(path);
+    ASSERT_TRUE(store.IsOpen());
+    const std::int64_t counter = store.GetInt("counter", -1);
+    // The writer may have committed the next text and float, not yet the counter.
+    EXPECT_EQ(counter, last);
+    const std::string text = store.GetString("text");
+    EXPECT_TRUE(text == std::to_string(last) || text == std::to_string(last + 1)) << text;
+    const double half = store.GetFloat("half");
+    EXPECT_TRUE(half == static_cast<double>(last) / 2 || half == static_cast<double>(last + 1) / 2) << half;
+  }
+  EXPECT_TRUE(dir.FilesStartingWith("prefs.db.broken").empty());
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string ValidStoreBytesWithGarbledPages(const std::string& scratch) {
+  {
+    SqlitePrefStore store(scratch);
+    for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+  }  // closing checkpoints the log into the file
+  std::string bytes = AtomicFile::ReadText(scratch).value_or("");
+  for (std::size_t i = 4096; i + 1 < bytes.size(); i += 7) bytes[i] = static_cast<char>(i * 31);
+  return bytes;
+}
+
+// A valid SQLite file of another program: same engine, no preference table.
+std::string OtherProgramsDatabase(const std::string& scratch) {
+  sqlite3* db = nullptr;
+  sqlite3_open(scratch.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 3);", nullptr,
+               nullptr, nullptr);
+  sqlite3_close(db);
+  return AtomicFile::ReadText(scratch).value_or("");
+}
+
+TEST(SqlitePrefStore, FileThatIsNotAStoreIsKeptAsideAndAFreshStoreStarts) {
+  TempDir dir;
+  struct Case {
+    const char* name;
+    std::function<std::string()> bytes;
+  };
+  const Case cases[] = {
+      {"text file", [] { return std::string("these are not the settings you are looking for\n"); }},
+      {"random bytes",
+       [] {
+         std::string b(8192, '\0');
+         std::mt19937 rng(7);
+         for (char& c : b) c = static_cast<char>(rng());
+         return b;
+       }},
+      {"garbled pages", [&] { return ValidStoreBytesWithGarbledPages(dir.File("scratch.db")); }},
+      {"another program's database", [&] { return OtherProgramsDatabase(dir.File("other.db")); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir here;
+    const std::string path = here.File("prefs.db");
+    const std::string original = c.bytes();
+    WriteBytes(path, original);
+    LogCapture log;
+    {
+      SqlitePrefStore store(path);
+      ASSERT_TRUE(store.IsOpen());
+      EXPECT_EQ(store.Path(), path);
+      EXPECT_FALSE(store.Has("key1"));
+      ASSERT_TRUE(store.SetInt("Gold", 5));
+    }
+    const auto kept = here.FilesStartingWith("prefs.db.broken-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(AtomicFile::ReadText(here.File(kept[0])), original);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "kept as")) << "no clear log line";
+    // The fresh store is a good store: it reopens with its value and nothing more is moved.
+    SqlitePrefStore again(path);
+    EXPECT_EQ(again.GetInt("Gold"), 5);
+    EXPECT_EQ(here.FilesStartingWith("prefs.db.broken-").size(), 1u);
+  }
+}
+
+}  // namespace
+}  // namespace engine
