@@ -7,60 +7,45 @@
 #include <string>
 #include <thread>
 
+#include "LoopbackHttpServer.h"
 #include "ServiceTestSupport.h"
 
 namespace engine {
 namespace {
 
-// A cpp-httplib server on 127.0.0.1 and an ephemeral port, on its own thread.
-class LoopbackHttpServer {
- public:
-  LoopbackHttpServer() {
-    server_.Get("/body", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(std::string("bin\0ary\xff", 8), "application/octet-stream");
-    });
-    server_.Get("/text", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("[{\"title\": \"x\"}]", "text/plain");
-    });
-    server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
-      res.status = 404;
-      res.set_content("no such thing", "text/plain");
-    });
-    server_.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/text"); });
-    server_.Get("/silent", [this](const httplib::Request&, httplib::Response& res) {
-      // Holds the reply back longer than the client waits.
-      for (int i = 0; i < 200 && !stopping_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      res.set_content("late", "text/plain");
-    });
-    server_.Get("/big", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_content_provider(kBigSize, "application/octet-stream",
-                               [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                 // Trickles the body so that several polls see it grow.
-                                 std::this_thread::sleep_for(std::chrono::milliseconds(stopping_ ? 0 : 15));
-                                 const std::string chunk(std::min<std::size_t>(kChunk, kBigSize - offset), 'b');
-                                 sink.write(chunk.data(), chunk.size());
-                                 return true;
-                               });
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-  }
-  ~LoopbackHttpServer() {
-    stopping_ = true;
-    server_.stop();
-    thread_.join();
-  }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+using engine::testing::LoopbackHttpServer;
 
-  static constexpr std::size_t kBigSize = 64 * 1024;
-  static constexpr std::size_t kChunk = 4 * 1024;
+constexpr std::size_t kBigSize = 64 * 1024;
+constexpr std::size_t kChunk = 4 * 1024;
 
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::atomic<bool> stopping_{false};
-  std::thread thread_;
-};
+void Routes(httplib::Server& server, const std::atomic<bool>& stopping) {
+  server.Get("/body", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(std::string("bin\0ary\xff", 8), "application/octet-stream");
+  });
+  server.Get("/text", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("[{\"title\": \"x\"}]", "text/plain");
+  });
+  server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 404;
+    res.set_content("no such thing", "text/plain");
+  });
+  server.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/text"); });
+  server.Get("/silent", [&stopping](const httplib::Request&, httplib::Response& res) {
+    // Holds the reply back longer than the client waits.
+    for (int i = 0; i < 200 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    res.set_content("late", "text/plain");
+  });
+  server.Get("/big", [&stopping](const httplib::Request&, httplib::Response& res) {
+    res.set_content_provider(kBigSize, "application/octet-stream",
+                             [&stopping](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                               // Trickles the body so that several polls see it grow.
+                               std::this_thread::sleep_for(std::chrono::milliseconds(stopping ? 0 : 15));
+                               const std::string chunk(std::min<std::size_t>(kChunk, kBigSize - offset), 'b');
+                               sink.write(chunk.data(), chunk.size());
+                               return true;
+                             });
+  });
+}
 
 // Polls like the frame loop does until the request ends; returns the progress
 // values seen on the way.
@@ -77,7 +62,7 @@ std::vector<float> PollUntilDone(CurlHttpClient& client, const std::shared_ptr<H
 }
 
 TEST(CurlHttpClient, OutcomesOfAGet) {
-  LoopbackHttpServer server;
+  LoopbackHttpServer server(Routes);
   struct Case {
     const char* path;
     bool completed;
@@ -111,7 +96,7 @@ TEST(CurlHttpClient, OutcomesOfAGet) {
 }
 
 TEST(CurlHttpClient, TimeOutsAndRefusedSchemesFailWithoutHanging) {
-  LoopbackHttpServer server;
+  LoopbackHttpServer server(Routes);
   CurlHttpClient client;
   HttpOptions quick;
   quick.totalTimeoutMs = 300;
@@ -131,13 +116,13 @@ TEST(CurlHttpClient, TimeOutsAndRefusedSchemesFailWithoutHanging) {
 }
 
 TEST(CurlHttpClient, ProgressGrowsAcrossPollsAndCancelEndsTheRequest) {
-  LoopbackHttpServer server;
+  LoopbackHttpServer server(Routes);
   CurlHttpClient client;
   auto request = client.Get(server.Url("/big"));
   const auto progress = PollUntilDone(client, request);
   ASSERT_TRUE(request->Result().IsCompleted()) << request->Result().Error();
-  EXPECT_EQ(request->Result().Result()->body.size(), LoopbackHttpServer::kBigSize);
-  EXPECT_EQ(request->BytesExpected(), LoopbackHttpServer::kBigSize);
+  EXPECT_EQ(request->Result().Result()->body.size(), kBigSize);
+  EXPECT_EQ(request->BytesExpected(), kBigSize);
   EXPECT_EQ(request->Progress(), 1.0f);
   // Part-way values were seen, and they never went back.
   int between = 0;

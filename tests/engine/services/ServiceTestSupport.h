@@ -14,7 +14,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/services/MillisClock.h"
 
 namespace engine::testing {
 
@@ -79,15 +78,6 @@ class LogCapture {
  private:
   mutable std::mutex mutex_;
   std::vector<std::pair<LogLevel, std::string>> lines_;
-};
-
-class ManualClock {
- public:
-  std::int64_t now = 1'000'000;
-  MillisClock Function() {
-    return [this] { return now; };
-  }
-  void Advance(std::int64_t ms) { now += ms; }
 };
 
 }  // namespace engine::testing
