@@ -19,6 +19,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Task.h"
 
@@ -85,6 +86,9 @@ struct RoutineState {
   bool running = false;        // inside resume right now
   bool stopRequested = false;  // stop once it next suspends
   bool finished = false;       // ended, stopped or failed; the frame is gone
+  std::vector<std::weak_ptr<RoutineState>> waiters;  // routines awaiting this one's end
+  std::weak_ptr<RoutineState> weak;                  // this record, for waiters lists
+  std::size_t slot = 0;                              // index in the scheduler's lists
   ~RoutineState() {
     if (h) h.destroy();
   }

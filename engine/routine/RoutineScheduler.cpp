@@ -9,6 +9,10 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+namespace {
+// Frame times summed in floating point fall a hair short of round targets.
+constexpr double kTimeEpsilon = 1e-7;
+}  // namespace
 
 void Routine::promise_type::unhandled_exception() noexcept {
   try {
@@ -32,6 +36,10 @@ void RoutineHandle::await_suspend(Routine::Handle h) const {
   WaitSpec w;
   w.kind = WaitSpec::Kind::Routine;
   w.other = state_;
+  if (auto other = state_.lock()) {
+    // The awaiting routine is the one now running; find its record through the frame's promise.
+    if (RoutineState* self = RoutineScheduler::Running()) other->waiters.push_back(self->weak);
+  }
   w.frame = Time::frameCount();
   w.pass = RoutineScheduler::CurrentPass();
   h.promise().wait = std::move(w);
@@ -40,9 +48,12 @@ void RoutineHandle::await_suspend(Routine::Handle h) const {
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   if (!routine.Valid()) return {};
   auto state = std::make_shared<RoutineState>();
+  state->weak = state;
   state->h = routine.Release();
   state->owner = owner;
+  state->slot = list_.size();
   list_.push_back(state);
+  slots_.push_back(Slot{});
   if (owner) owner->routines_.push_back(state.get());
   RoutineHandle handle{state};
   Resume(*state);
@@ -53,14 +64,43 @@ void RoutineScheduler::Resume(RoutineState& s) {
   if (s.finished || !s.h) return;
   s.running = true;
   s.h.promise().wait.kind = WaitSpec::Kind::None;
+  RoutineState* outer = running_;
+  running_ = &s;
   s.h.resume();
+  running_ = outer;
   s.running = false;
-  if (s.h.done() || s.stopRequested) Finish(s);
+  const bool completed = s.h.done() && !s.stopRequested;
+  if (s.h.done() || s.stopRequested)
+    Finish(s);
+  else
+    NoteWait(s);
+  if (!completed || s.waiters.empty()) return;
+  // A routine that awaited this one goes on at once, in the same frame.
+  std::vector<std::weak_ptr<RoutineState>> waiters;
+  waiters.swap(s.waiters);
+  for (auto& w : waiters) {
+    auto ws = w.lock();
+    if (!ws || ws->finished || ws->running || !ws->h) continue;
+    const WaitSpec& spec = ws->h.promise().wait;
+    if (spec.kind != WaitSpec::Kind::Routine || spec.other.lock().get() != &s) continue;
+    Resume(*ws);
+  }
+}
+
+void RoutineScheduler::NoteWait(RoutineState& s) {
+  const WaitSpec& w = s.h.promise().wait;
+  Slot& slot = slots_[s.slot];
+  slot.kind = w.kind;
+  slot.frame = w.frame;
+  slot.pass = w.pass;
+  slot.target = w.target;
+  if (w.kind == WaitSpec::Kind::EndOfFrame) endOfFrameWaiting_ = true;
 }
 
 void RoutineScheduler::Finish(RoutineState& s) {
   if (s.finished) return;
   s.finished = true;
+  if (s.slot < slots_.size()) slots_[s.slot].live = false;
   if (s.owner) {
     auto& v = s.owner->routines_;
     if (auto it = std::find(v.begin(), v.end(), &s); it != v.end()) v.erase(it);
@@ -82,7 +122,6 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
     return;
   }
   Finish(*s);
-  if (passDepth_ == 0) Compact();
 }
 
 void RoutineScheduler::StopAll(Component* owner) {
@@ -95,24 +134,30 @@ void RoutineScheduler::StopAll(Component* owner) {
     else
       Finish(*s);
   }
-  if (passDepth_ == 0 && dirty_) Compact();
 }
 
-bool RoutineScheduler::Ready(const WaitSpec& w, bool endOfFrame) const {
+bool RoutineScheduler::Ready(const Slot& w, const RoutineState& s, bool endOfFrame) const {
+  // Only the kinds that need the routine's own wait data touch `s`.
   using K = WaitSpec::Kind;
   if (w.pass >= currentPass_) return false;  // set during this very pass
   if (endOfFrame) return w.kind == K::EndOfFrame;
   const bool laterFrame = Time::frameCount() > w.frame;
   switch (w.kind) {
     case K::None: return false;
-    case K::Seconds: return laterFrame && Time::timeAsDouble() >= w.target;
-    case K::RealSeconds: return laterFrame && Time::realtimeAsDouble() >= w.target;
-    case K::Until: return laterFrame && w.predicate && w.predicate();
-    case K::While: return laterFrame && !(w.predicate && w.predicate());
+    case K::Seconds: return laterFrame && Time::timeAsDouble() + kTimeEpsilon >= w.target;
+    case K::RealSeconds: return laterFrame && Time::realtimeAsDouble() + kTimeEpsilon >= w.target;
     case K::NextFrame: return laterFrame;
     case K::EndOfFrame: return false;
+    case K::Until: {
+      const auto& p = s.h.promise().wait.predicate;
+      return laterFrame && p && p();
+    }
+    case K::While: {
+      const auto& p = s.h.promise().wait.predicate;
+      return laterFrame && !(p && p());
+    }
     case K::Routine: {
-      auto other = w.other.lock();
+      auto other = s.h.promise().wait.other.lock();
       return !other || other->finished;
     }
   }
@@ -120,13 +165,20 @@ bool RoutineScheduler::Ready(const WaitSpec& w, bool endOfFrame) const {
 }
 
 void RoutineScheduler::RunPass(bool endOfFrame) {
+  if (endOfFrame) {
+    if (!endOfFrameWaiting_) return;
+    endOfFrameWaiting_ = false;  // routines that wait again during the pass set it anew
+  }
+  // Stopped routines leave the lists here, once per pass, not at each stop.
+  if (passDepth_ == 0 && dirty_) Compact();
   ++currentPass_;
   ++passDepth_;
-  const std::size_t n = list_.size();
+  const std::size_t n = slots_.size();
   for (std::size_t i = 0; i < n; ++i) {
+    const Slot& slot = slots_[i];
+    if (!slot.live || !Ready(slot, *list_[i], endOfFrame)) continue;
     RoutineState* s = list_[i].get();
     if (s->finished || s->running || !s->h) continue;
-    if (!Ready(s->h.promise().wait, endOfFrame)) continue;
     Resume(*s);
   }
   --passDepth_;
@@ -135,13 +187,25 @@ void RoutineScheduler::RunPass(bool endOfFrame) {
 }
 
 void RoutineScheduler::Compact() {
-  std::erase_if(list_, [](const std::shared_ptr<RoutineState>& s) { return s->finished; });
+  std::size_t w = 0;
+  for (std::size_t r = 0; r < list_.size(); ++r) {
+    if (list_[r]->finished) continue;
+    if (w != r) {
+      list_[w] = std::move(list_[r]);
+      slots_[w] = slots_[r];
+    }
+    list_[w]->slot = w;
+    ++w;
+  }
+  list_.resize(w);
+  slots_.resize(w);
   dirty_ = false;
 }
 
 void RoutineScheduler::Clear() {
   for (auto& s : list_) Finish(*s);
   list_.clear();
+  slots_.clear();
   dirty_ = false;
 }
 

@@ -30,18 +30,33 @@ class RoutineScheduler {
 
   // Serial of the pass now running (or last run); waits record it.
   static unsigned long long CurrentPass() { return currentPass_; }
+  // The routine whose step is running now, or null.
+  static RoutineState* Running() { return running_; }
 
  private:
   void RunPass(bool endOfFrame);
-  bool Ready(const WaitSpec& w, bool endOfFrame) const;
+  // What the pass needs to know of a waiting routine, kept contiguous so that a
+  // pass over thousands of waiting routines does not touch their frames.
+  struct Slot {
+    WaitSpec::Kind kind = WaitSpec::Kind::None;
+    bool live = true;
+    long long frame = 0;
+    unsigned long long pass = 0;
+    double target = 0.0;
+  };
+  bool Ready(const Slot& slot, const RoutineState& s, bool endOfFrame) const;
+  void NoteWait(RoutineState& s);
   void Resume(RoutineState& s);
   void Finish(RoutineState& s);
   void Compact();
 
   std::vector<std::shared_ptr<RoutineState>> list_;
+  std::vector<Slot> slots_;  // parallel to list_
   bool dirty_ = false;
+  bool endOfFrameWaiting_ = false;
   int passDepth_ = 0;
   static inline unsigned long long currentPass_ = 1;
+  static inline RoutineState* running_ = nullptr;
 };
 
 }  // namespace engine

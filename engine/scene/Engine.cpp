@@ -48,7 +48,7 @@ Engine::Engine(EngineOptions options) {
 Engine::~Engine() {
   UnloadScene();
   // The persistent scene ends last, as at the end of the app.
-  for (Transform* t : std::vector<Transform*>(persistent_->RootTransforms())) DestroyNow(t->gameObject());
+  DestroyAllIn(*persistent_);
   routines_.Clear();
   invokes_.clear();
   systems_.clear();
@@ -105,13 +105,23 @@ bool Engine::LoadSceneNow(std::string_view name) {
 void Engine::UnloadScene() {
   if (!active_) return;
   const std::string oldName = active_->name();
-  const std::vector<Transform*> roots = active_->RootTransforms();
-  for (Transform* t : roots) DestroyNow(t->gameObject());
-  // Objects made by OnDestroy handlers of the old scene end with it too.
-  while (!active_->RootTransforms().empty()) DestroyNow(active_->RootTransforms().front()->gameObject());
+  DestroyAllIn(*active_);
   active_.reset();
+  if (oldName.empty()) return;  // the engine's placeholder before the first scene
   sceneUnloaded.Invoke(oldName);
   for (auto& s : systems_) s->OnSceneUnloaded(oldName);
+}
+
+void Engine::DestroyAllIn(Scene& scene) {
+  // Take the root list as a whole; objects that OnDestroy handlers make meanwhile
+  // land in a fresh list and end in the next round.
+  unloading_ = &scene;
+  while (!scene.roots_.empty()) {
+    std::vector<Transform*> roots;
+    roots.swap(scene.roots_);
+    for (Transform* t : roots) DestroyNow(t->gameObject());
+  }
+  unloading_ = nullptr;
 }
 
 void Engine::BuildScene(const std::string& name) {
@@ -318,7 +328,7 @@ void Engine::RunInvokes() {
       invokesDirty_ = true;
       continue;
     }
-    if (Time::frameCount() <= e.frame || Time::timeAsDouble() < e.due) continue;
+    if (Time::frameCount() <= e.frame || Time::timeAsDouble() + 1e-7 < e.due) continue;
     if (e.rate < 0.0f) {
       e.dead = true;
       invokesDirty_ = true;
@@ -428,7 +438,7 @@ void Engine::DestroyNow(GameObject* o) {
     }
   }
   if (GameObject* root = refs.front().get()) {
-    root->DetachFromParentList();
+    if (root->transform_.parent_ || root->scene_ != unloading_) root->DetachFromParentList();
     root->transform_.parent_ = nullptr;
     FreeTree(root);
   }

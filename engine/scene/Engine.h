@@ -169,6 +169,7 @@ class Engine {
   void DestroyComponentNow(Component* c);
   void FreeTree(GameObject* o);
   void UnloadScene();
+  void DestroyAllIn(Scene& scene);
   void BuildScene(const std::string& name);
   void RunStartupHooksOnce();
 
@@ -181,6 +182,7 @@ class Engine {
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
   std::string pendingScene_;
+  Scene* unloading_ = nullptr;
   bool startupDone_ = false;
 
   int buildDepth_ = 0;
