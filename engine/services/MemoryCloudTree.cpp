@@ -1,6 +1,7 @@
 #include "engine/services/MemoryCloudTree.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/MemoryCloudClient.h"
 
@@ -8,6 +9,10 @@ namespace engine {
 
 std::shared_ptr<MemoryCloudTree> MemoryCloudTree::Create(std::string filePath) {
   return std::shared_ptr<MemoryCloudTree>(new MemoryCloudTree(std::move(filePath)));
+}
+
+std::shared_ptr<MemoryCloudTree> MemoryCloudTree::CreateInDataFolder(const std::string& fileName) {
+  return Create(Paths::DataFile(fileName));
 }
 
 MemoryCloudTree::MemoryCloudTree(std::string filePath) : filePath_(std::move(filePath)) { Load(); }

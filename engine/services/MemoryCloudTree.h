@@ -16,6 +16,8 @@ class MemoryCloudTree : public std::enable_shared_from_this<MemoryCloudTree> {
  public:
   // An empty `filePath` keeps the tree in memory only.
   static std::shared_ptr<MemoryCloudTree> Create(std::string filePath = {});
+  // The embedded default: the tree in `fileName` in the data folder.
+  static std::shared_ptr<MemoryCloudTree> CreateInDataFolder(const std::string& fileName = "cloud-tree.json");
   ~MemoryCloudTree();
 
   // A new client handle on this tree, online, with a latency of one poll.

@@ -7,6 +7,8 @@
 //
 // A file that is not a valid store (not a database, damaged, or another schema)
 // is renamed aside and kept, and a fresh store starts in its place.
+//
+// One thread only (the main thread): the connection is opened without a mutex.
 #include <string>
 
 #include "engine/services/IPrefStore.h"

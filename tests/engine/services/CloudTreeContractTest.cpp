@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -165,8 +166,18 @@ TYPED_TEST(CloudTreeContract, SetValueStoresEachKindAndNullRemoves) {
     this->ExpectOk(task);
     EXPECT_EQ(this->Read("slot").value, c.stored);
   }
-  // Removing a node that is not there succeeds, through both forms of removal.
+  // Values the tree cannot hold are refused, and the node keeps its value.
   auto& client = this->Client();
+  this->SetJson("slot", R"({"old": "value"})");
+  const json refused[] = {json({{"a.b", 1}}), json({{"ok", {{"$x", 1}}}}), json(std::nan(""))};
+  for (const auto& value : refused) {
+    SCOPED_TRACE(value.dump());
+    auto task = client.SetValue(client.Reference("slot"), value);
+    this->Await(task);
+    EXPECT_TRUE(task.IsFailed());
+  }
+  EXPECT_EQ(this->Read("slot").value, json({{"old", "value"}}));
+  // Removing a node that is not there succeeds, through both forms of removal.
   auto absentNull = client.SetValue(client.Reference("never/was"), nullptr);
   auto absentRemove = client.Remove(client.Reference("never/was/either"));
   this->Await(absentNull);
