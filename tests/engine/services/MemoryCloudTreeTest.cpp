@@ -1,5 +1,5 @@
-// What only the in-process backend offers: scripted faults and latency, and the
-// tree kept in a file.
+// The in-process backend: the shared contract, then what only it offers
+// (scripted faults and latency, the tree kept in a file).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,7 +8,28 @@
 #include "engine/services/AtomicFile.h"
 #include "engine/services/MemoryCloudClient.h"
 #include "engine/services/MemoryCloudTree.h"
+#include "CloudTreeContract.h"
 #include "ServiceTestSupport.h"
+
+namespace engine {
+namespace {
+
+using engine::testing::LogCapture;
+using engine::testing::TempDir;
+using json = nlohmann::json;
+
+struct MemoryBackend {
+  std::shared_ptr<MemoryCloudTree> tree = MemoryCloudTree::Create();
+  std::unique_ptr<ICloudTree> NewClient() { return tree->Connect(); }
+  void Idle() {}
+};
+
+}  // namespace
+}  // namespace engine
+
+namespace engine::testing {
+INSTANTIATE_TYPED_TEST_SUITE_P(Memory, CloudTreeContract, ::engine::MemoryBackend);
+}  // namespace engine::testing
 
 namespace engine {
 namespace {

@@ -1,6 +1,11 @@
+#pragma once
 // The behaviour every cloud tree backend must show, written once over a backend
-// factory. A backend type provides NewClient() (a fresh client handle on one
-// shared tree) and Idle() (called between polls; a networked backend sleeps there).
+// factory. A backend type is default-constructible (it sets up one empty tree,
+// and a server if it needs one) and provides
+//   std::unique_ptr<ICloudTree> NewClient();  // a fresh client handle on that tree
+//   void Idle();                               // called between polls; a networked backend sleeps there
+// Each backend's test file instantiates the suite:
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Name, CloudTreeContract, TheBackend);
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,20 +17,10 @@
 #include <vector>
 
 #include "engine/services/ICloudTree.h"
-#include "engine/services/MemoryCloudClient.h"
-#include "engine/services/MemoryCloudTree.h"
-#include "ServiceTestSupport.h"
 
-namespace engine {
-namespace {
+namespace engine::testing {
 
 using json = nlohmann::json;
-
-struct MemoryBackend {
-  std::shared_ptr<MemoryCloudTree> tree = MemoryCloudTree::Create();
-  std::unique_ptr<ICloudTree> NewClient() { return tree->Connect(); }
-  void Idle() {}
-};
 
 template <typename Backend>
 class CloudTreeContract : public ::testing::Test {
@@ -67,10 +62,9 @@ class CloudTreeContract : public ::testing::Test {
   std::vector<std::unique_ptr<ICloudTree>> clients_;
 };
 
-using Backends = ::testing::Types<MemoryBackend>;
-TYPED_TEST_SUITE(CloudTreeContract, Backends);
+TYPED_TEST_SUITE_P(CloudTreeContract);
 
-TYPED_TEST(CloudTreeContract, PathsFoldEmptySegmentsAndRefuseForbiddenCharacters) {
+TYPED_TEST_P(CloudTreeContract, PathsFoldEmptySegmentsAndRefuseForbiddenCharacters) {
   struct Case {
     const char* path;
     const char* normalised;  // nullptr: refused
@@ -103,7 +97,7 @@ TYPED_TEST(CloudTreeContract, PathsFoldEmptySegmentsAndRefuseForbiddenCharacters
   EXPECT_EQ(this->Read("a/b").value, json(5));
 }
 
-TYPED_TEST(CloudTreeContract, ReadGivesValueAndRawJsonOrASnapshotWithoutValue) {
+TYPED_TEST_P(CloudTreeContract, ReadGivesValueAndRawJsonOrASnapshotWithoutValue) {
   const std::int64_t ticks = 638'400'000'000'000'007;  // not exact in a double
   this->SetJson("n", R"({"text": "25-01-02 10:11:12", "ticks": )" + std::to_string(ticks) +
                          R"(, "neg": -3, "f": 0.5, "yes": true, "list": ["a", 2, false], "obj": {"k": "v"}})");
@@ -139,7 +133,7 @@ TYPED_TEST(CloudTreeContract, ReadGivesValueAndRawJsonOrASnapshotWithoutValue) {
   EXPECT_EQ(json::parse(whole.rawJson), *whole.value);
 }
 
-TYPED_TEST(CloudTreeContract, SetValueStoresEachKindAndNullRemoves) {
+TYPED_TEST_P(CloudTreeContract, SetValueStoresEachKindAndNullRemoves) {
   struct Case {
     const char* name;
     json value;
@@ -186,7 +180,7 @@ TYPED_TEST(CloudTreeContract, SetValueStoresEachKindAndNullRemoves) {
   this->ExpectOk(absentRemove);
 }
 
-TYPED_TEST(CloudTreeContract, RawJsonReplacesTheSubtreeAndParentsOfRemovedNodesGo) {
+TYPED_TEST_P(CloudTreeContract, RawJsonReplacesTheSubtreeAndParentsOfRemovedNodesGo) {
   this->SetJson("Backup/p1", R"({"keysInt": {"Gold": 5, "Gem": 1}, "LastBackup": "\"old\""})");
   this->SetJson("Backup/p1", R"({"keysInt": {"Gold": 7}})");
   EXPECT_EQ(this->Read("Backup/p1").value, json::parse(R"({"keysInt": {"Gold": 7}})"));
@@ -209,7 +203,7 @@ TYPED_TEST(CloudTreeContract, RawJsonReplacesTheSubtreeAndParentsOfRemovedNodesG
   EXPECT_FALSE(this->Read("Backup").Exists());
 }
 
-TYPED_TEST(CloudTreeContract, OneClientsWritesApplyInIssueOrderAndReadsSeeThem) {
+TYPED_TEST_P(CloudTreeContract, OneClientsWritesApplyInIssueOrderAndReadsSeeThem) {
   auto& client = this->Client();
   // Issued in one frame without waiting: the record, then its date under it.
   auto record = client.SetRawJson(client.Reference("Backup/p2"), R"({"keysString": {"PlayerName": "Ann"}})");
@@ -227,7 +221,7 @@ TYPED_TEST(CloudTreeContract, OneClientsWritesApplyInIssueOrderAndReadsSeeThem) 
   EXPECT_EQ(after.Result()->value, json::parse(R"({"LastBackup": "25-03-04 05:06:07"})"));
 }
 
-TYPED_TEST(CloudTreeContract, QueryOrdersByChildAndKeepsTheLastN) {
+TYPED_TEST_P(CloudTreeContract, QueryOrdersByChildAndKeepsTheLastN) {
   this->SetJson("T/playerDatas", R"({
       "p1": {"countRescued": 5}, "p2": {"countRescued": 9}, "p3": {"countRescued": 5},
       "p4": {"countRescued": 1}, "p5": {"name": "no count"}, "p6": {"countRescued": 12},
@@ -266,7 +260,7 @@ TYPED_TEST(CloudTreeContract, QueryOrdersByChildAndKeepsTheLastN) {
   EXPECT_FALSE(client.Reference("T/playerDatas").OrderByChild("count.Rescued").IsValid());
 }
 
-TYPED_TEST(CloudTreeContract, TransactionsCommitCreateIfAbsentLeaveAloneAndAbort) {
+TYPED_TEST_P(CloudTreeContract, TransactionsCommitCreateIfAbsentLeaveAloneAndAbort) {
   auto& client = this->Client();
   const auto info = client.Reference("Arena/Rank1/rooms/Room3/info");
   std::vector<std::optional<json>> seen;
@@ -308,7 +302,7 @@ TYPED_TEST(CloudTreeContract, TransactionsCommitCreateIfAbsentLeaveAloneAndAbort
   EXPECT_FALSE(this->Read("T/resetToken").Exists());
 }
 
-TYPED_TEST(CloudTreeContract, ConcurrentTransactionsFromTwoHandlesBothCount) {
+TYPED_TEST_P(CloudTreeContract, ConcurrentTransactionsFromTwoHandlesBothCount) {
   auto& a = this->Client(0);
   auto& b = this->Client(1);
   int runs = 0;
@@ -332,7 +326,7 @@ TYPED_TEST(CloudTreeContract, ConcurrentTransactionsFromTwoHandlesBothCount) {
   EXPECT_GT(runs, 2 * kEach) << "the handles never raced, so the re-run path was not exercised";
 }
 
-TYPED_TEST(CloudTreeContract, OfflineRefusesReadsAtOnceAndQueuesWritesInOrder) {
+TYPED_TEST_P(CloudTreeContract, OfflineRefusesReadsAtOnceAndQueuesWritesInOrder) {
   auto& device = this->Client(0);
   auto& other = this->Client(1);
   device.SetOnline(false);
@@ -360,5 +354,6 @@ TYPED_TEST(CloudTreeContract, OfflineRefusesReadsAtOnceAndQueuesWritesInOrder) {
   (void)other;
 }
 
-}  // namespace
-}  // namespace engine
+REGISTER_TYPED_TEST_SUITE_P(CloudTreeContract, PathsFoldEmptySegmentsAndRefuseForbiddenCharacters, ReadGivesValueAndRawJsonOrASnapshotWithoutValue, SetValueStoresEachKindAndNullRemoves, RawJsonReplacesTheSubtreeAndParentsOfRemovedNodesGo, OneClientsWritesApplyInIssueOrderAndReadsSeeThem, QueryOrdersByChildAndKeepsTheLastN, TransactionsCommitCreateIfAbsentLeaveAloneAndAbort, ConcurrentTransactionsFromTwoHandlesBothCount, OfflineRefusesReadsAtOnceAndQueuesWritesInOrder);
+
+}  // namespace engine::testing
