@@ -158,12 +158,14 @@ TEST(SqlitePrefStore, WriterKilledMidLoopLeavesLastCommittedValues) {
     SqlitePrefStore store(path);
     ASSERT_TRUE(store.IsOpen());
     const std::int64_t counter = store.GetInt("counter", -1);
-    // The writer may have committed the next text and float, not yet the counter.
-    EXPECT_EQ(counter, last);
+    // The kill can land after the counter was committed but before it was
+    // reported, so the store may be one step ahead of the last report.
+    EXPECT_TRUE(counter == last || counter == last + 1) << counter << " after report " << last;
     const std::string text = store.GetString("text");
-    EXPECT_TRUE(text == std::to_string(last) || text == std::to_string(last + 1)) << text;
+    // Text and float are written before the counter: they hold the counter's step or the next.
+    EXPECT_TRUE(text == std::to_string(counter) || text == std::to_string(counter + 1)) << text;
     const double half = store.GetFloat("half");
-    EXPECT_TRUE(half == static_cast<double>(last) / 2 || half == static_cast<double>(last + 1) / 2) << half;
+    EXPECT_TRUE(half == static_cast<double>(counter) / 2 || half == static_cast<double>(counter + 1) / 2) << half;
   }
   EXPECT_TRUE(dir.FilesStartingWith("prefs.db.broken").empty());
 }
