@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
@@ -203,14 +204,21 @@ Task<std::string> DaytimeClient::ReadAsync(Callback callback) {
     std::lock_guard lock(mutex_);
     pending_.push_back(std::move(pending));
   }
-  raw->worker = std::thread([this, raw, settings = settings_] {
-    std::string error;
-    std::optional<std::string> reply = Read(settings, &error);
+  try {
+    raw->worker = std::thread([this, raw, settings = settings_] {
+      std::string error;
+      std::optional<std::string> reply = Read(settings, &error);
+      std::lock_guard lock(mutex_);
+      raw->reply = std::move(reply);
+      raw->error = std::move(error);
+      raw->finished = true;
+    });
+  } catch (const std::system_error& e) {
+    // No thread to spare: the request ends as failed on the next poll.
     std::lock_guard lock(mutex_);
-    raw->reply = std::move(reply);
-    raw->error = std::move(error);
+    raw->error = std::string("cannot start the read: ") + e.what();
     raw->finished = true;
-  });
+  }
   return task;
 }
 
@@ -229,7 +237,7 @@ void DaytimeClient::Poll() {
     }
   }
   for (auto& p : done) {
-    p->worker.join();
+    if (p->worker.joinable()) p->worker.join();
     if (p->reply) {
       p->task.Complete(*p->reply);
     } else {
