@@ -1,0 +1,38 @@
+#pragma once
+// The only gateway to the preference store for saved values.
+//
+// Numbers (SetInt, SetFloat) are stored as text: the encoded number under the
+// encoded key (EncodingData). Integers travel as binary32, so whole numbers
+// are exact up to 2^24. A read falls back on a plain number under the plain
+// key, as earlier versions wrote it, until the key is written once; the plain
+// entry is never rewritten nor deleted. Texts are stored plainly.
+//
+// Nothing is cached: every read goes to the store.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <engine/services/IPrefStore.h>
+
+class SavePrefs {
+ public:
+  // The store every later call uses. Without one, the first call opens
+  // kStoreFile in the data folder.
+  static void UseStore(std::shared_ptr<engine::IPrefStore> store);
+  static engine::IPrefStore& Store();
+  static constexpr const char* kStoreFile = "prefs.sqlite";
+
+  static void SetInt(std::string_view key, std::int32_t value);
+  static std::int32_t GetInt(std::string_view key, std::int32_t valueDefault = 0);
+  static void SetFloat(std::string_view key, float value);
+  static float GetFloat(std::string_view key, float valueDefault = 0.0f);
+  static void SetString(std::string_view key, std::string_view value);
+  static std::string GetString(std::string_view key, std::string_view valueDefault = {});
+
+  // The encoded entry of a number.
+  static void DeleteKey(std::string_view key);
+  // A plain entry.
+  static void DeleteKeyString(std::string_view key);
+  static void DeleteAll();
+};
