@@ -4,8 +4,17 @@
 #include <cstdio>
 #include <string>
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "Scenes/RenderDemo.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Engine.h"
 
 int main(int argc, char** argv) {
@@ -16,10 +25,16 @@ int main(int argc, char** argv) {
   std::string dataDir;
   std::uint64_t seed = 1;
   app.add_flag("--headless", headless, "Run without a window, with a fixed frame time");
-  app.add_option("--frames", frames, "Frames to run headless, then exit")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", frames, "Frames to run, then exit")->check(CLI::NonNegativeNumber);
   app.add_option("--seconds", seconds, "Seconds of play to run headless, then exit")->check(CLI::NonNegativeNumber);
   app.add_option("--data-dir", dataDir, "Folder for every file the game writes");
   app.add_option("--seed", seed, "Seed of the random source");
+  std::string screenshot;
+  std::string sceneName;
+  bool fullscreen = false;
+  app.add_option("--screenshot", screenshot, "Write a PNG of the last frame's view to this file");
+  app.add_option("--scene", sceneName, "Scene to start in (default: the game's first scene, else the render demo)");
+  app.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 or Alt+Enter toggles it)");
   CLI11_PARSE(app, argc, argv);
 
   if (!dataDir.empty()) engine::Paths::SetDataDir(dataDir);
@@ -29,16 +44,70 @@ int main(int argc, char** argv) {
   }
   engine::Log::OpenFile(engine::Paths::DataFile("log.txt"));
 
+  engine::Paths::SetAssetsDir(ASSETS_DIR);
   constexpr double kFrameTime = 1.0 / 60.0;
   if (seconds > 0.0) frames = static_cast<int>(seconds / kFrameTime + 0.5);
-  if (!headless && frames == 0) headless = true;  // no window yet: the loop runs headless
-  if (frames == 0) frames = 600;
+  if (frames == 0 && !screenshot.empty()) frames = 1;
 
-  engine::EngineOptions options;
-  options.seed = seed;
-  engine::Engine engine(options);
-  engine.StepFrames(frames, kFrameTime);
-  engine::Log::Info("ran " + std::to_string(frames) + " frames headless");
+  scenes::RegisterRenderDemo();
+
+  auto makeEngine = [&](bool withWindow) {
+    engine::EngineOptions options;
+    options.seed = seed;
+    if (withWindow) options.clock = std::make_shared<engine::SteadyClock>();
+    auto e = std::make_unique<engine::Engine>(options);
+    e->AddSystem<engine::InputSystem>();  // first: its BeginFrame is the frame's input step
+    engine::RenderOptions renderOptions;
+    renderOptions.headless = !withWindow;
+    renderOptions.window.title = "Topdown Heroes";
+    renderOptions.window.fullscreen = fullscreen;
+    e->AddSystem<engine::RenderSystem>(renderOptions);
+    return e;
+  };
+  auto enginePtr = makeEngine(!headless);
+  if (!headless && !enginePtr->GetSystem<engine::RenderSystem>()->windowed()) {
+    // No display: the run goes on headless, with the fixed frame time of a headless run.
+    headless = true;
+    enginePtr.reset();
+    enginePtr = makeEngine(false);
+  }
+  engine::Engine& engine = *enginePtr;
+  auto* renderSystem = engine.GetSystem<engine::RenderSystem>();
+
+  if (sceneName.empty()) sceneName = engine::Engine::HasScene("GameStart") ? "GameStart" : scenes::kRenderDemo;
+  if (!engine.LoadSceneNow(sceneName)) {
+    std::fprintf(stderr, "unknown scene %s\n", sceneName.c_str());
+    return 1;
+  }
+
+  int ran = 0;
+  if (headless) {
+    if (frames == 0) frames = 600;
+    while (ran < frames && !engine.QuitRequested()) {
+      engine.StepFor(kFrameTime);
+      ++ran;
+    }
+  } else {
+    // The real clock; vsync paces the loop, and a sleep holds it to the target frame rate without it.
+    using Clock = std::chrono::steady_clock;
+    auto next = Clock::now();
+    while (!engine.QuitRequested() && (frames == 0 || ran < frames)) {
+      engine.Step();
+      ++ran;
+      const int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
+      next += std::chrono::microseconds(1000000 / fps);
+      const auto now = Clock::now();
+      if (next > now) std::this_thread::sleep_until(next);
+      else next = now;
+    }
+  }
+  engine::Log::Info("ran " + std::to_string(ran) + (headless ? " frames headless" : " frames"));
+  int status = 0;
+  if (!screenshot.empty() && !renderSystem->Screenshot(screenshot)) {
+    std::fprintf(stderr, "cannot write the screenshot %s\n", screenshot.c_str());
+    status = 1;
+  }
+  enginePtr.reset();
   engine::Log::CloseFile();
-  return 0;
+  return status;
 }

@@ -1,0 +1,81 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+
+std::uint32_t DrawList::SortKey(int sortingLayer, int orderInLayer) {
+  const auto layer = static_cast<std::uint32_t>(std::clamp(sortingLayer, 0, 255));
+  const auto order = static_cast<std::uint32_t>(std::clamp(orderInLayer, -32768, 32767) + 32768);
+  return (layer << 16) | order;
+}
+
+void DrawList::Begin() {
+  vertices_.clear();
+  indices_.clear();
+  sorted_.clear();
+  items_.clear();
+  batches_.clear();
+  open_ = false;
+}
+
+void DrawList::BeginItem(TextureId texture, BlendMode blend, int sortingLayer, int orderInLayer, const void* tag) {
+  if (open_) EndItem();
+  items_.push_back({SortKey(sortingLayer, orderInLayer), texture, blend, static_cast<std::uint32_t>(indices_.size()), 0, tag});
+  open_ = true;
+}
+
+void DrawList::EndItem() {
+  if (!open_) return;
+  DrawItem& it = items_.back();
+  it.indexCount = static_cast<std::uint32_t>(indices_.size()) - it.firstIndex;
+  if (it.indexCount == 0) items_.pop_back();
+  open_ = false;
+}
+
+void DrawList::AddQuad(const Vector2 (&q)[4], float u0, float v0, float u1, float v1, VertexColor c) {
+  const auto base = static_cast<int>(vertices_.size());
+  vertices_.push_back({q[0].x, q[0].y, c.r, c.g, c.b, c.a, u0, v0});
+  vertices_.push_back({q[1].x, q[1].y, c.r, c.g, c.b, c.a, u1, v0});
+  vertices_.push_back({q[2].x, q[2].y, c.r, c.g, c.b, c.a, u1, v1});
+  vertices_.push_back({q[3].x, q[3].y, c.r, c.g, c.b, c.a, u0, v1});
+  const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+  indices_.insert(indices_.end(), quad, quad + 6);
+}
+
+void DrawList::SortItems() {
+  // Stable LSD radix sort on the 24-bit key, one byte per pass; a pass whose
+  // byte is the same for every item is skipped (the usual case for the layer).
+  const std::size_t n = items_.size();
+  scratch_.resize(n);
+  for (unsigned shift = 0; shift < 24; shift += 8) {
+    std::array<std::uint32_t, 256> count{};
+    for (const DrawItem& it : items_) ++count[(it.key >> shift) & 0xFFu];
+    if (std::find(count.begin(), count.end(), n) != count.end()) continue;
+    std::uint32_t sum = 0;
+    for (auto& c : count) {
+      const std::uint32_t k = c;
+      c = sum;
+      sum += k;
+    }
+    for (const DrawItem& it : items_) scratch_[count[(it.key >> shift) & 0xFFu]++] = it;
+    items_.swap(scratch_);
+  }
+}
+
+void DrawList::End() {
+  EndItem();
+  if (items_.size() > 1) SortItems();
+  sorted_.resize(indices_.size());
+  std::uint32_t out = 0;
+  for (const DrawItem& it : items_) {
+    if (batches_.empty() || batches_.back().texture != it.texture || batches_.back().blend != it.blend)
+      batches_.push_back({it.texture, it.blend, out, 0});
+    std::copy_n(indices_.begin() + it.firstIndex, it.indexCount, sorted_.begin() + out);
+    out += it.indexCount;
+    batches_.back().indexCount += it.indexCount;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// The sprites of the game, by name, baked into one atlas texture.
+//
+// Sprites are authored as JSON under assets/sprites/ (see assets/sprites/README.md
+// for the format): vector shapes rasterised here with anti-aliased edges. Every
+// sprite also gets a grey copy in the atlas, which renderers blend in for the
+// "_EffectAmount" material value.
+//
+// Lookups by a missing name log one line per name and return a magenta-checker
+// placeholder, so a typo shows on screen instead of crashing. Sprite pointers
+// stay valid for the life of the program; a re-bake (after adding sprites) only
+// moves their regions.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRaster.h"
+
+namespace engine {
+
+class SpriteLibrary {
+ public:
+  // The library; loads every file of assets/sprites/ on first use.
+  static SpriteLibrary& Instance();
+
+  // Reads every *.json file of a folder (in name order). Bad files and entries
+  // are logged with their file and skipped. Returns the number of sprites added.
+  int LoadDirectory(const std::string& dir);
+  // Reads one sprite file's text; `origin` names it in error lines.
+  int LoadJson(std::string_view text, const std::string& origin);
+  // Adds (or replaces) a sprite made of shapes.
+  bool AddShapes(const std::string& name, int width, int height, const std::vector<Shape>& shapes,
+                 float pixelsPerUnit = 100.0f, Vector2 pivot = {0.5f, 0.5f});
+  // Adds (or replaces) a sprite from straight-alpha ARGB pixels (decoded images).
+  bool AddPixels(const std::string& name, int width, int height, const std::vector<std::uint32_t>& argb,
+                 float pixelsPerUnit = 100.0f, Vector2 pivot = {0.5f, 0.5f});
+
+  // The sprite, or null (no log line).
+  const Sprite* Find(std::string_view name);
+  // The sprite, or the placeholder after one log line for that name.
+  const Sprite& Get(std::string_view name);
+  bool Has(std::string_view name) const { return byName_.find(name) != byName_.end(); }
+  const Sprite& Placeholder();
+  // A small opaque white region of the atlas for untextured geometry (lines, trails).
+  const Sprite& White();
+  TextureId atlas();
+  std::size_t size() const { return byName_.size(); }
+
+  // Packs every sprite into the atlas. Runs by itself at the first lookup after a change.
+  void Bake();
+  // Forgets every sprite (tests); the next Instance() call does not reload the assets.
+  void Clear();
+
+ private:
+  struct Entry {
+    std::unique_ptr<Sprite> sprite;
+    std::vector<std::uint32_t> pixels;  // colour version; the grey copy is made at bake time
+  };
+  SpriteLibrary();
+  void EnsureBaked() {
+    if (dirty_) Bake();
+  }
+  Entry& Slot(const std::string& name);
+
+  std::map<std::string, Entry, std::less<>> byName_;
+  Entry placeholder_;
+  Entry white_;
+  std::set<std::string, std::less<>> reported_;
+  TextureId atlas_ = kNoTexture;
+  bool dirty_ = true;
+};
+
+}  // namespace engine
