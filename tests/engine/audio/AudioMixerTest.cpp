@@ -1,6 +1,7 @@
 // The SDL2_mixer output, on SDL's dummy audio driver (set by the test main):
 // sources drive mixer channels, busy moments get more channels, and recorded
 // files decode through the mixer.
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -127,4 +128,28 @@ TEST_F(AudioMixerTest, RecordedFilesDecodeThroughTheMixer) {
   EXPECT_NE(report.errors[0].find("bad.ogg"), std::string::npos);
   ASSERT_TRUE(lib.Find("mono22k"));
   EXPECT_NEAR(lib.Find("mono22k")->length(), 0.5, 0.01);
+}
+
+// A looping source started mid-clip plays the tail first; when its clock wraps
+// the channel must go on looping the whole clip, not stop after the tail.
+TEST_F(AudioMixerTest, LoopStartedMidClipKeepsLoopingAfterTheTail) {
+  AudioSource* looped = MakeSource("looped", audiotest::FlatClip("half", 0.5));
+  looped->loop(true);
+  looped->time(0.45f);
+  looped->Play();
+  Frame(0.1);  // the clock wraps: 0.05 s into the next round
+  EXPECT_NEAR(looped->time(), 0.05f, 1e-3f);
+  const int loopVoice = looped->outputVoice();
+  ASSERT_GE(loopVoice, 0);
+
+  // Control: a 0.15 s tail without a loop, started just after, ends by itself
+  // on the device; once it has, a looped tail of 0.05 s would have ended too.
+  AudioSource* control = MakeSource("control", audiotest::FlatClip("ten", 10.0));
+  control->time(9.85f);
+  control->Play();
+  const int controlVoice = control->outputVoice();
+  ASSERT_GE(controlVoice, 0);
+  for (int i = 0; i < 300 && Mix_Playing(controlVoice); ++i) SDL_Delay(10);
+  ASSERT_FALSE(Mix_Playing(controlVoice)) << "the dummy device did not consume audio";
+  EXPECT_TRUE(Mix_Playing(loopVoice));
 }

@@ -221,3 +221,21 @@ TEST_F(AudioSourceStateTest, SourceOutlivingItsSystemIsDetached) {
   GameObject::Destroy(s->gameObject());
   Frame(kFrame);
 }
+
+TEST_F(AudioSourceStateTest, PlayOnEnablePlaysAtEveryActivation) {
+  auto* o = GameObject::Create("ambience");
+  o->SetActive(false);
+  auto* s = o->AddComponent<AudioSource>();
+  s->clip(audiotest::FlatClip("a", 1.0));
+  s->playOnEnable(true);
+  EXPECT_FALSE(s->isPlaying());
+  o->SetActive(true);
+  EXPECT_TRUE(s->isPlaying());
+  Frames(3, kFrame);
+  EXPECT_NEAR(s->time(), 0.3f, 1e-4f);
+  o->SetActive(false);
+  EXPECT_FALSE(s->isPlaying());
+  o->SetActive(true);  // from the start again
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_EQ(s->time(), 0.0f);
+}
