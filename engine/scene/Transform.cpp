@@ -14,7 +14,25 @@ float SafeDiv(float a, float b) { return std::fabs(b) < 1e-12f ? 0.0f : a / b; }
 void Transform::MarkDirty() {
   if (dirty_) return;  // a dirty node's descendants are dirty already
   dirty_ = true;
+  for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->OnTransformChanged();
   for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::AddWatcher(TransformWatcher* watcher) {
+  if (!watcher) return;
+  for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_)
+    if (w == watcher) return;
+  watcher->nextWatcher_ = watchers_;
+  watchers_ = watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher* watcher) {
+  for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_)
+    if (*link == watcher) {
+      *link = watcher->nextWatcher_;
+      watcher->nextWatcher_ = nullptr;
+      return;
+    }
 }
 
 void Transform::UpdateWorld() const {

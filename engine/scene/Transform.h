@@ -10,6 +10,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/TransformWatcher.h"
 
 namespace engine {
 
@@ -79,6 +80,10 @@ class Transform {
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform* other) const;
 
+  // ---- watchers (see TransformWatcher.h); a watcher is added at most once
+  void AddWatcher(TransformWatcher* watcher);
+  void RemoveWatcher(TransformWatcher* watcher);
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -89,6 +94,7 @@ class Transform {
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  TransformWatcher* watchers_ = nullptr;
 
   Vector3 localPosition_{};
   Quaternion localRotation_{};

@@ -1,0 +1,26 @@
+#pragma once
+namespace engine {
+
+class Collider2D;
+
+// Implemented by components that hear trigger contacts (a pair in which at
+// least one collider is a trigger). See PhysicsWorld2D.h for when each call
+// comes; `other` is the collider on the other side of the pair.
+//
+// Every component of the collider's object that implements this interface is
+// called (enabled or not), and, when the collider is attached to a body on
+// another object, every such component of the body's object too.
+class ITriggerListener {
+ public:
+  virtual ~ITriggerListener() = default;
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+
+ protected:
+  ITriggerListener() = default;
+  ITriggerListener(const ITriggerListener&) = default;
+  ITriggerListener& operator=(const ITriggerListener&) = default;
+};
+
+}  // namespace engine

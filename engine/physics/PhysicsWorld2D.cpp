@@ -1,0 +1,903 @@
+#include "engine/physics/PhysicsWorld2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_edge_shape.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ICollisionListener.h"
+#include "engine/physics/ITriggerListener.h"
+#include "engine/physics/PhysicsSystem2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDead = -1e30f;  // half extent of a dead grid entry: fails every bounds test
+constexpr int kPushIterations = 3;
+
+const b2Transform& Identity() {
+  static const b2Transform xf(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
+  return xf;
+}
+
+bool IsDynamic(const Rigidbody2D* b) { return b && b->bodyType() == RigidbodyType2D::Dynamic; }
+
+// Normal (from a to b) and penetration depth of two shapes; false when they do not touch.
+bool ShapeContact(const b2Shape& a, const b2Shape& b, b2Vec2& normal, float& depth) {
+  const b2Shape* sa = &a;
+  const b2Shape* sb = &b;
+  // Box2D's functions take the "higher" kind first: edge, then polygon, then circle.
+  auto rank = [](const b2Shape* s) {
+    switch (s->GetType()) {
+      case b2Shape::e_edge: return 2;
+      case b2Shape::e_polygon: return 1;
+      default: return 0;
+    }
+  };
+  bool swapped = false;
+  if (rank(sa) < rank(sb)) {
+    std::swap(sa, sb);
+    swapped = true;
+  }
+  b2Manifold m;
+  m.pointCount = 0;
+  const b2Transform& xf = Identity();
+  const int ra = rank(sa), rb = rank(sb);
+  if (ra == 2 && rb == 2) return false;  // edges never meet edges
+  if (ra == 2 && rb == 1)
+    b2CollideEdgeAndPolygon(&m, static_cast<const b2EdgeShape*>(sa), xf, static_cast<const b2PolygonShape*>(sb), xf);
+  else if (ra == 2)
+    b2CollideEdgeAndCircle(&m, static_cast<const b2EdgeShape*>(sa), xf, static_cast<const b2CircleShape*>(sb), xf);
+  else if (ra == 1 && rb == 1)
+    b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(sa), xf, static_cast<const b2PolygonShape*>(sb), xf);
+  else if (ra == 1)
+    b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(sa), xf, static_cast<const b2CircleShape*>(sb), xf);
+  else
+    b2CollideCircles(&m, static_cast<const b2CircleShape*>(sa), xf, static_cast<const b2CircleShape*>(sb), xf);
+  if (m.pointCount == 0) return false;
+  b2WorldManifold wm;
+  wm.Initialize(&m, xf, sa->m_radius, xf, sb->m_radius);
+  float d = 0.0f;
+  for (int i = 0; i < m.pointCount; ++i) d = std::max(d, -wm.separations[i]);
+  normal = swapped ? -wm.normal : wm.normal;
+  depth = d;
+  return true;
+}
+
+}  // namespace
+
+PhysicsWorld2D::PhysicsWorld2D() {
+  for (auto& row : matrix_) row = 0xFFFFFFFFu;
+  if (Engine::HasCurrent() && !Engine::Current().GetSystem<PhysicsSystem2D>())
+    Log::Warning("a PhysicsWorld2D exists but no PhysicsSystem2D steps it (Engine::AddSystem<PhysicsSystem2D>())");
+}
+
+PhysicsWorld2D::~PhysicsWorld2D() {
+  // Colliders and bodies still here belong to objects that moved to another
+  // scene (DontDestroyOnLoad): they leave (with their exits) and join that scene's world.
+  for (std::size_t i = 0; i < proxies_.size(); ++i) {
+    Collider2D* c = proxies_[i].collider;
+    if (!c) continue;
+    Unregister(*c);
+    Scene* s = c->gameObject()->scene();
+    if (s && s != scene_ && c->isActiveAndEnabled()) s->Extension<PhysicsWorld2D>().Register(*c);
+  }
+  for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    Rigidbody2D* b = bodies_[i];
+    if (!b) continue;
+    Unregister(*b);
+    Scene* s = b->gameObject()->scene();
+    if (s && s != scene_ && b->isActiveAndEnabled()) s->Extension<PhysicsWorld2D>().Register(*b);
+  }
+}
+
+// ---------------------------------------------------------------- matrix and settings
+
+void PhysicsWorld2D::SetLayerCollision(int a, int b, bool meet) {
+  if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
+  const auto ua = static_cast<unsigned>(a), ub = static_cast<unsigned>(b);
+  if (meet) {
+    matrix_[ua] |= 1u << ub;
+    matrix_[ub] |= 1u << ua;
+  } else {
+    matrix_[ua] &= ~(1u << ub);
+    matrix_[ub] &= ~(1u << ua);
+  }
+}
+
+bool PhysicsWorld2D::GetLayerCollision(int a, int b) const {
+  if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
+  return Meets(a, b);
+}
+
+void PhysicsWorld2D::SetLayerCollisionMask(int layer, LayerMask mask) {
+  if (layer < 0 || layer >= 32) return;
+  for (int other = 0; other < 32; ++other) SetLayerCollision(layer, other, mask.Contains(other));
+}
+
+LayerMask PhysicsWorld2D::GetLayerCollisionMask(int layer) const {
+  if (layer < 0 || layer >= 32) return LayerMask();
+  return LayerMask(matrix_[static_cast<unsigned>(layer)]);
+}
+
+void PhysicsWorld2D::SetCellSize(float size) {
+  if (!(size > 0.0f) || !std::isfinite(size)) return;
+  cellSize_ = size;
+  gridBuilt_ = false;  // rebuilt before the next query
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld2D::AdoptScene(Scene* s) {
+  if (!scene_) scene_ = s;
+}
+
+void PhysicsWorld2D::Register(Collider2D& c) {
+  if (c.world_) return;
+  AdoptScene(c.gameObject()->scene());
+  c.world_ = this;
+  c.serial_ = nextSerial_++;
+  if (nextSerial_ == 0) nextSerial_ = 1;
+  c.proxy_ = static_cast<std::uint32_t>(proxies_.size());
+  c.pairCount_ = 0;
+  c.queued_ = false;
+  Proxy p;
+  p.collider = &c;
+  p.where = kLoose;
+  proxies_.push_back(p);
+  stamp_.push_back(0);
+  loose_.push_back(c.proxy_);
+  c.ResolveBody();
+  if (!c.watching_) {
+    c.transform()->AddWatcher(&c);
+    c.watching_ = true;
+  }
+  c.Sync();  // reading the pose arms the transform's change report
+  ++liveColliders_;
+}
+
+void PhysicsWorld2D::Unregister(Collider2D& c) {
+  if (c.world_ != this) return;
+  Proxy& p = proxies_[c.proxy_];
+  if (p.where == kInGrid && p.slot != kNone) entries_[p.slot].hx = kDead;
+  p.collider = nullptr;
+  if (c.watching_) {
+    c.transform()->RemoveWatcher(&c);
+    c.watching_ = false;
+  }
+  // Its pairs end now: collect their exits before the collider is gone.
+  if (exitBuffers_.size() <= exitDepth_) exitBuffers_.emplace_back();
+  std::vector<Event>& exits = exitBuffers_[exitDepth_];
+  exits.clear();
+  if (c.pairCount_ > 0) {
+    auto take = [&](std::vector<Pair>& pairs, EventKind kind) {
+      auto keep = pairs.begin();
+      for (auto it = pairs.begin(); it != pairs.end(); ++it) {
+        if (it->a == &c || it->b == &c) {
+          Collider2D* other = it->a == &c ? it->b : it->a;
+          if (other->pairCount_ > 0) --other->pairCount_;
+          exits.push_back({kind, 0, it->key, it->a, it->b, it->a->serial_, it->b->serial_});
+        } else {
+          *keep++ = *it;
+        }
+      }
+      pairs.erase(keep, pairs.end());
+    };
+    take(triggerPairs_, EventKind::TriggerExit);
+    take(contactPairs_, EventKind::CollisionExit);
+  }
+  c.world_ = nullptr;
+  c.serial_ = 0;
+  c.queued_ = false;
+  c.pairCount_ = 0;
+  --liveColliders_;
+  if (!exits.empty()) {
+    ++exitDepth_;
+    Deliver(exits);  // the body link is kept for this, so the body's object hears it too
+    --exitDepth_;
+  }
+  if (!c.world_) c.body_ = nullptr;  // unless a handler enabled it again
+}
+
+void PhysicsWorld2D::Register(Rigidbody2D& b) {
+  if (b.world_) return;
+  AdoptScene(b.gameObject()->scene());
+  b.world_ = this;
+  b.index_ = static_cast<std::uint32_t>(bodies_.size());
+  bodies_.push_back(&b);
+  ++liveBodies_;
+  // Colliders below it now belong to it (unless a nearer body holds them).
+  subtreeScratch_.clear();
+  b.gameObject()->GetComponentsInChildren(subtreeScratch_, false);
+  for (Collider2D* c : subtreeScratch_)
+    if (c->world_) c->ResolveBody();
+}
+
+void PhysicsWorld2D::Unregister(Rigidbody2D& b) {
+  if (b.world_ != this) return;
+  bodies_[b.index_] = nullptr;
+  b.world_ = nullptr;
+  b.hasMove_ = false;
+  --liveBodies_;
+  subtreeScratch_.clear();
+  b.gameObject()->GetComponentsInChildren(subtreeScratch_, true);
+  for (Collider2D* c : subtreeScratch_)
+    if (c->body_ == &b) c->ResolveBody();
+  // Keep the body list short: drop the holes once they are many.
+  if (bodies_.size() > 64 && liveBodies_ * 2 < bodies_.size() && !stepping_) {
+    std::size_t w = 0;
+    for (Rigidbody2D* r : bodies_)
+      if (r) {
+        r->index_ = static_cast<std::uint32_t>(w);
+        bodies_[w++] = r;
+      }
+    bodies_.resize(w);
+  }
+}
+
+void PhysicsWorld2D::NoteMoved(Collider2D& c) {
+  if (c.queued_ || c.world_ != this) return;
+  c.queued_ = true;
+  moved_.push_back(c.proxy_);
+}
+
+// ---------------------------------------------------------------- broad phase
+
+void PhysicsWorld2D::WriteEntry(Entry& e, const Collider2D& c, std::uint32_t proxy) const {
+  e.proxy = proxy;
+  if (!c.valid_) {
+    e.cx = e.cy = 0.0f;
+    e.hx = e.hy = kDead;
+    e.circle = 0;
+    return;
+  }
+  if (c.isCircle_) {
+    e.cx = c.circleX_;
+    e.cy = c.circleY_;
+    e.hx = e.hy = c.circleR_;
+    e.circle = 1;
+  } else {
+    e.cx = 0.5f * (c.minX_ + c.maxX_);
+    e.cy = 0.5f * (c.minY_ + c.maxY_);
+    e.hx = 0.5f * (c.maxX_ - c.minX_);
+    e.hy = 0.5f * (c.maxY_ - c.minY_);
+    e.circle = 0;
+  }
+}
+
+void PhysicsWorld2D::SyncOne(Collider2D& c) {
+  c.queued_ = false;
+  c.Sync();
+  Proxy& p = proxies_[c.proxy_];
+  if (p.where != kInGrid) return;
+  Entry& e = entries_[p.slot];
+  WriteEntry(e, c, c.proxy_);
+  if (e.hx == kDead) return;  // degenerate for now; stays in its cell
+  const float d = std::max(std::fabs(e.cx - p.gx), std::fabs(e.cy - p.gy)) + std::max(0.0f, std::max(e.hx, e.hy) - maxHalf_);
+  if (d <= 0.5f * gridCell_) {
+    drift_ = std::max(drift_, d);
+  } else {
+    // Moved far from its cell: test it from the loose list until the next rebuild.
+    e.hx = e.hy = kDead;
+    p.where = kLoose;
+    p.slot = kNone;
+    loose_.push_back(c.proxy_);
+  }
+}
+
+void PhysicsWorld2D::SyncMoved() {
+  // Index loop: syncing reads poses only, but keep it robust to growth.
+  for (std::size_t i = 0; i < moved_.size(); ++i) {
+    Collider2D* c = proxies_[moved_[i]].collider;
+    if (c && c->queued_) SyncOne(*c);
+  }
+  moved_.clear();
+}
+
+void PhysicsWorld2D::EnsureCurrent() {
+  if (!moved_.empty()) SyncMoved();
+  if (!gridBuilt_ || loose_.size() > looseAtBuild_ + 32 + proxies_.size() / 16) Rebuild();
+}
+
+void PhysicsWorld2D::Rebuild() {
+  SyncMoved();
+  ++rebuilds_;
+  // Drop the proxies of colliders that left; order is kept.
+  std::size_t w = 0;
+  for (std::size_t r = 0; r < proxies_.size(); ++r) {
+    Collider2D* c = proxies_[r].collider;
+    if (!c) continue;
+    c->proxy_ = static_cast<std::uint32_t>(w);
+    proxies_[w++] = proxies_[r];
+  }
+  proxies_.resize(w);
+  stamp_.assign(w, 0);
+  stampNow_ = 0;
+  loose_.clear();
+  gridCell_ = cellSize_;
+  float minX = std::numeric_limits<float>::max(), minY = minX;
+  float maxX = -minX, maxY = -minX;
+  std::size_t gridded = 0;
+  float maxHalf = 0.0f;
+  for (std::size_t i = 0; i < w; ++i) {
+    Proxy& p = proxies_[i];
+    const Collider2D& c = *p.collider;
+    Entry e;
+    WriteEntry(e, c, static_cast<std::uint32_t>(i));
+    const float half = std::max(e.hx, e.hy);
+    p.slot = kNone;
+    if (e.hx == kDead || half > cellSize_ || !std::isfinite(e.cx) || !std::isfinite(e.cy)) {
+      p.where = kLoose;
+      loose_.push_back(static_cast<std::uint32_t>(i));
+      continue;
+    }
+    p.where = kInGrid;
+    p.gx = e.cx;
+    p.gy = e.cy;
+    minX = std::min(minX, e.cx);
+    minY = std::min(minY, e.cy);
+    maxX = std::max(maxX, e.cx);
+    maxY = std::max(maxY, e.cy);
+    maxHalf = std::max(maxHalf, half);
+    ++gridded;
+  }
+  looseAtBuild_ = loose_.size();
+  maxHalf_ = maxHalf;
+  drift_ = 0.0f;
+  entries_.resize(gridded);
+  gridBuilt_ = true;
+  if (gridded == 0) {
+    dimX_ = dimY_ = 0;
+    cellStart_.assign(1, 0);
+    return;
+  }
+  // Grid dimensions; a very spread-out scene gets larger cells rather than a huge table.
+  const double cap = std::max<double>(4096.0, 4.0 * static_cast<double>(gridded));
+  for (;;) {
+    invCell_ = 1.0f / gridCell_;
+    const double nx = std::floor(static_cast<double>(maxX - minX) * invCell_) + 1.0;
+    const double ny = std::floor(static_cast<double>(maxY - minY) * invCell_) + 1.0;
+    if (nx * ny <= cap) {
+      dimX_ = static_cast<int>(nx);
+      dimY_ = static_cast<int>(ny);
+      break;
+    }
+    gridCell_ *= 1.5f;
+  }
+  originX_ = minX;
+  originY_ = minY;
+  const std::size_t cells = static_cast<std::size_t>(dimX_) * static_cast<std::size_t>(dimY_);
+  cellStart_.assign(cells + 1, 0);
+  auto cellOf = [&](float x, float y) {
+    int ix = static_cast<int>((x - originX_) * invCell_);
+    int iy = static_cast<int>((y - originY_) * invCell_);
+    ix = std::clamp(ix, 0, dimX_ - 1);
+    iy = std::clamp(iy, 0, dimY_ - 1);
+    return static_cast<std::size_t>(iy) * static_cast<std::size_t>(dimX_) + static_cast<std::size_t>(ix);
+  };
+  for (std::size_t i = 0; i < w; ++i)
+    if (proxies_[i].where == kInGrid) ++cellStart_[cellOf(proxies_[i].gx, proxies_[i].gy) + 1];
+  for (std::size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
+  for (std::size_t i = 0; i < w; ++i) {
+    Proxy& p = proxies_[i];
+    if (p.where != kInGrid) continue;
+    const std::uint32_t slot = cellStart_[cellOf(p.gx, p.gy)]++;
+    p.slot = slot;
+    WriteEntry(entries_[slot], *p.collider, static_cast<std::uint32_t>(i));
+  }
+  for (std::size_t c = cells; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
+  cellStart_[0] = 0;
+}
+
+template <typename Fn>
+void PhysicsWorld2D::ForEachCandidate(float minX, float minY, float maxX, float maxY, Fn&& fn) {
+  const float qcx = 0.5f * (minX + maxX), qcy = 0.5f * (minY + maxY);
+  const float qhx = 0.5f * (maxX - minX), qhy = 0.5f * (maxY - minY);
+  if (dimX_ > 0) {
+    const float expand = maxHalf_ + drift_;
+    const float fx0 = (minX - expand - originX_) * invCell_, fx1 = (maxX + expand - originX_) * invCell_;
+    const float fy0 = (minY - expand - originY_) * invCell_, fy1 = (maxY + expand - originY_) * invCell_;
+    if (fx1 >= 0.0f && fy1 >= 0.0f && fx0 < static_cast<float>(dimX_) && fy0 < static_cast<float>(dimY_)) {
+      const int x0 = std::max(0, static_cast<int>(fx0));
+      const int y0 = std::max(0, static_cast<int>(fy0));
+      const int x1 = std::min(dimX_ - 1, static_cast<int>(fx1));
+      const int y1 = std::min(dimY_ - 1, static_cast<int>(fy1));
+      for (int y = y0; y <= y1; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(dimX_);
+        const std::uint32_t begin = cellStart_[row + static_cast<std::size_t>(x0)];
+        const std::uint32_t end = cellStart_[row + static_cast<std::size_t>(x1) + 1];
+        for (std::uint32_t k = begin; k < end; ++k) {
+          const Entry& e = entries_[k];
+          if (std::fabs(e.cx - qcx) > e.hx + qhx || std::fabs(e.cy - qcy) > e.hy + qhy) continue;
+          fn(e.proxy, &e);
+        }
+      }
+    }
+  }
+  for (std::size_t k = 0; k < loose_.size(); ++k) {
+    const std::uint32_t idx = loose_[k];
+    const Proxy& p = proxies_[idx];
+    const Collider2D* c = p.collider;
+    if (!c || p.where != kLoose || !c->valid_) continue;
+    if (c->minX_ > maxX || c->maxX_ < minX || c->minY_ > maxY || c->maxY_ < minY) continue;
+    fn(idx, static_cast<const Entry*>(nullptr));
+  }
+}
+
+// ---------------------------------------------------------------- narrow phase
+
+bool PhysicsWorld2D::OverlapCircleShape(const Collider2D& c, float x, float y, float r) {
+  if (!c.valid_) return false;
+  if (c.isCircle_) {
+    const float dx = c.circleX_ - x, dy = c.circleY_ - y, rr = c.circleR_ + r;
+    return dx * dx + dy * dy <= rr * rr;
+  }
+  b2CircleShape q;
+  q.m_p.Set(x, y);
+  q.m_radius = r;
+  for (int i = 0; i < c.ShapeCount(); ++i)
+    if (b2TestOverlap(&q, 0, &c.ShapeAt(i), 0, Identity(), Identity())) return true;
+  return false;
+}
+
+bool PhysicsWorld2D::Overlap(const Collider2D& a, const Collider2D& b) {
+  if (!a.valid_ || !b.valid_) return false;
+  if (a.isCircle_) return OverlapCircleShape(b, a.circleX_, a.circleY_, a.circleR_);
+  if (b.isCircle_) return OverlapCircleShape(a, b.circleX_, b.circleY_, b.circleR_);
+  if (a.minX_ > b.maxX_ || a.maxX_ < b.minX_ || a.minY_ > b.maxY_ || a.maxY_ < b.minY_) return false;
+  for (int i = 0; i < a.ShapeCount(); ++i)
+    for (int j = 0; j < b.ShapeCount(); ++j) {
+      const b2Shape& sa = a.ShapeAt(i);
+      const b2Shape& sb = b.ShapeAt(j);
+      if (sa.GetType() == b2Shape::e_edge && sb.GetType() == b2Shape::e_edge) {
+        // b2TestOverlap works on solid shapes; two segments meet when they cross or touch.
+        const auto& ea = static_cast<const b2EdgeShape&>(sa);
+        const auto& eb = static_cast<const b2EdgeShape&>(sb);
+        auto orient = [](b2Vec2 p, b2Vec2 q, b2Vec2 r) { return b2Cross(q - p, r - p); };
+        const float d1 = orient(ea.m_vertex1, ea.m_vertex2, eb.m_vertex1);
+        const float d2 = orient(ea.m_vertex1, ea.m_vertex2, eb.m_vertex2);
+        const float d3 = orient(eb.m_vertex1, eb.m_vertex2, ea.m_vertex1);
+        const float d4 = orient(eb.m_vertex1, eb.m_vertex2, ea.m_vertex2);
+        if (((d1 <= 0 && d2 >= 0) || (d1 >= 0 && d2 <= 0)) && ((d3 <= 0 && d4 >= 0) || (d3 >= 0 && d4 <= 0))) return true;
+        continue;
+      }
+      if (b2TestOverlap(&sa, 0, &sb, 0, Identity(), Identity())) return true;
+    }
+  return false;
+}
+
+bool PhysicsWorld2D::CanPair(const Collider2D& a, const Collider2D& b) const {
+  if (!b.valid_) return false;
+  if (a.gameObject() == b.gameObject()) return false;
+  if (a.body_ && a.body_ == b.body_) return false;
+  if (!Meets(a.layer(), b.layer())) return false;
+  if (!bodilessTriggerPairs_ && !a.body_ && !b.body_) return false;
+  return true;
+}
+
+// ---------------------------------------------------------------- queries
+
+int PhysicsWorld2D::OverlapCircleAll(Vector2 center, float radius, LayerMask mask, std::vector<Collider2D*>& results) {
+  results.clear();
+  if (!(radius >= 0.0f)) return 0;
+  EnsureCurrent();
+  hits_.clear();
+  const float x = center.x, y = center.y, r = radius;
+  ForEachCandidate(x - r, y - r, x + r, y + r, [&](std::uint32_t idx, const Entry* e) {
+    const Collider2D* c = proxies_[idx].collider;
+    bool hit;
+    if (e && e->circle) {
+      const float dx = e->cx - x, dy = e->cy - y, rr = e->hx + r;
+      hit = dx * dx + dy * dy <= rr * rr;
+    } else {
+      hit = OverlapCircleShape(*c, x, y, r);
+    }
+    if (!hit || (!queriesHitTriggers && c->isTrigger_) || !mask.Contains(c->gameObject()->layer())) return;
+    hits_.push_back(idx);
+  });
+  std::sort(hits_.begin(), hits_.end());
+  for (std::uint32_t idx : hits_) results.push_back(proxies_[idx].collider);
+  return static_cast<int>(results.size());
+}
+
+Collider2D* PhysicsWorld2D::OverlapCircle(Vector2 center, float radius, LayerMask mask) {
+  if (!(radius >= 0.0f)) return nullptr;
+  EnsureCurrent();
+  std::uint32_t best = kNone;
+  const float x = center.x, y = center.y, r = radius;
+  ForEachCandidate(x - r, y - r, x + r, y + r, [&](std::uint32_t idx, const Entry* e) {
+    if (idx >= best) return;
+    const Collider2D* c = proxies_[idx].collider;
+    bool hit;
+    if (e && e->circle) {
+      const float dx = e->cx - x, dy = e->cy - y, rr = e->hx + r;
+      hit = dx * dx + dy * dy <= rr * rr;
+    } else {
+      hit = OverlapCircleShape(*c, x, y, r);
+    }
+    if (!hit || (!queriesHitTriggers && c->isTrigger_) || !mask.Contains(c->gameObject()->layer())) return;
+    best = idx;
+  });
+  return best == kNone ? nullptr : proxies_[best].collider;
+}
+
+int PhysicsWorld2D::OverlapCollider(const Collider2D& collider, LayerMask mask, std::vector<Collider2D*>& results) {
+  results.clear();
+  if (collider.world_ != this) return 0;
+  EnsureCurrent();
+  if (!collider.valid_) return 0;
+  hits_.clear();
+  const std::uint32_t self = collider.proxy_;
+  ForEachCandidate(collider.minX_, collider.minY_, collider.maxX_, collider.maxY_, [&](std::uint32_t idx, const Entry*) {
+    if (idx == self) return;
+    const Collider2D* c = proxies_[idx].collider;
+    if (!mask.Contains(c->gameObject()->layer()) || !Overlap(collider, *c)) return;
+    hits_.push_back(idx);
+  });
+  std::sort(hits_.begin(), hits_.end());
+  for (std::uint32_t idx : hits_) results.push_back(proxies_[idx].collider);
+  return static_cast<int>(results.size());
+}
+
+RaycastHit2D PhysicsWorld2D::Linecast(Vector2 from, Vector2 to, LayerMask mask) {
+  const Vector2 d = to - from;
+  return Raycast(from, d, d.magnitude(), mask);
+}
+
+RaycastHit2D PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
+  RaycastHit2D result;
+  if (!(distance >= 0.0f) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return result;
+  EnsureCurrent();
+  const float len = direction.magnitude();
+  const Vector2 dir = len > 1e-12f ? direction / len : Vector2{};
+  if (len <= 1e-12f) distance = 0.0f;
+  if (!std::isfinite(distance)) distance = 1e30f;
+  if (++stampNow_ == 0) {
+    std::fill(stamp_.begin(), stamp_.end(), 0u);
+    stampNow_ = 1;
+  }
+  // Only the part of the ray inside the bounds of everything can hit.
+  float bx0 = std::numeric_limits<float>::max(), by0 = bx0, bx1 = -bx0, by1 = -bx0;
+  if (dimX_ > 0) {
+    const float e = maxHalf_ + drift_;
+    bx0 = originX_ - e;
+    by0 = originY_ - e;
+    bx1 = originX_ + static_cast<float>(dimX_) * gridCell_ + e;
+    by1 = originY_ + static_cast<float>(dimY_) * gridCell_ + e;
+  }
+  for (std::uint32_t idx : loose_) {
+    const Collider2D* c = proxies_[idx].collider;
+    if (!c || proxies_[idx].where != kLoose || !c->valid_) continue;
+    bx0 = std::min(bx0, c->minX_);
+    by0 = std::min(by0, c->minY_);
+    bx1 = std::max(bx1, c->maxX_);
+    by1 = std::max(by1, c->maxY_);
+  }
+  float tmin = 0.0f, tmax = distance;
+  auto clip = [&](float o, float d, float lo, float hi) {
+    if (std::fabs(d) < 1e-12f) {
+      if (o < lo || o > hi) tmax = -1.0f;
+      return;
+    }
+    float ta = (lo - o) / d, tb = (hi - o) / d;
+    if (ta > tb) std::swap(ta, tb);
+    tmin = std::max(tmin, ta);
+    tmax = std::min(tmax, tb);
+  };
+  clip(origin.x, dir.x, bx0, bx1);
+  clip(origin.y, dir.y, by0, by1);
+  if (bx0 > bx1 || tmin > tmax) return result;
+  // Box2D casts the segment origin .. origin + dir * reach; fractions are of reach.
+  const float reach = std::max(tmax, 0.0f);
+  float bestFraction = 2.0f;
+  std::uint32_t best = kNone;
+  Vector2 bestNormal;
+  b2RayCastInput input;
+  input.p1.Set(origin.x, origin.y);
+  input.p2.Set(origin.x + dir.x * reach, origin.y + dir.y * reach);
+  const bool hasLength = reach > 0.0f;
+
+  auto test = [&](std::uint32_t idx, const Entry*) {
+    if (stamp_[idx] == stampNow_) return;
+    stamp_[idx] = stampNow_;
+    Collider2D* c = proxies_[idx].collider;
+    if ((!queriesHitTriggers && c->isTrigger_) || !mask.Contains(c->gameObject()->layer())) return;
+    if (queriesStartInColliders && c->shapeType() != ColliderShape2D::Edge && c->ContainsPoint(origin)) {
+      if (0.0f < bestFraction || (0.0f == bestFraction && idx < best)) {
+        bestFraction = 0.0f;
+        best = idx;
+        bestNormal = -dir;
+      }
+      return;
+    }
+    if (!hasLength) return;
+    input.maxFraction = std::min(1.0f, bestFraction);
+    for (int i = 0; i < c->ShapeCount(); ++i) {
+      b2RayCastOutput out;
+      if (!c->ShapeAt(i).RayCast(&out, input, Identity(), 0)) continue;
+      if (out.fraction < bestFraction || (out.fraction == bestFraction && idx < best)) {
+        bestFraction = out.fraction;
+        best = idx;
+        bestNormal = {out.normal.x, out.normal.y};
+      }
+    }
+  };
+
+  // Walk that part in pieces of about two cells, so that a long ray visits
+  // only the cells near it, and stop once a hit lies within the pieces done.
+  const float span = tmax - tmin;
+  const float piece = std::max(2.0f * gridCell_, 1e-3f);
+  const int pieces = span > 0.0f ? std::max(1, static_cast<int>(std::ceil(std::min(span / piece, 1e6f)))) : 1;
+  for (int k = 0; k < pieces; ++k) {
+    const float t0 = tmin + span * static_cast<float>(k) / static_cast<float>(pieces);
+    const float t1 = k + 1 == pieces ? tmax : tmin + span * static_cast<float>(k + 1) / static_cast<float>(pieces);
+    const Vector2 a = origin + dir * t0, b = origin + dir * t1;
+    ForEachCandidate(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), test);
+    if (best != kNone && bestFraction * reach <= t1) break;
+  }
+  if (best == kNone) return result;
+  result.collider = proxies_[best].collider;
+  result.distance = bestFraction * reach;
+  result.fraction = distance > 0.0f ? result.distance / distance : 0.0f;
+  result.point = origin + dir * result.distance;
+  result.normal = bestNormal;
+  return result;
+}
+
+// ---------------------------------------------------------------- step
+
+void PhysicsWorld2D::MoveBodies(float dt) {
+  for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    Rigidbody2D* b = bodies_[i];
+    if (!b) continue;
+    Vector2 disp;
+    bool place = false;
+    Vector2 target;
+    if (b->hasMove_) {
+      place = true;
+      target = b->moveTarget_;
+      b->hasMove_ = false;
+    } else if (b->type_ == RigidbodyType2D::Dynamic) {
+      const float inv = 1.0f / b->mass_;
+      b->velocity_ += b->force_ * (dt * inv) + b->impulse_ * inv;
+      if (b->drag_ > 0.0f) b->velocity_ *= 1.0f / (1.0f + dt * b->drag_);
+      disp = b->velocity_ * dt;
+    } else if (b->type_ == RigidbodyType2D::Kinematic) {
+      disp = b->velocity_ * dt;
+    }
+    b->force_ = {};
+    b->impulse_ = {};
+    if (place) {
+      b->position(target);
+    } else if (disp.x != 0.0f || disp.y != 0.0f) {
+      b->position(b->position() + disp);
+    }
+  }
+}
+
+bool PhysicsWorld2D::ResolveContact(Collider2D& a, Collider2D& b) {
+  b2Vec2 n(0.0f, 0.0f);
+  float depth = 0.0f;
+  bool touching = false;
+  if (a.isCircle_ && b.isCircle_) {
+    const float dx = b.circleX_ - a.circleX_, dy = b.circleY_ - a.circleY_;
+    const float rr = a.circleR_ + b.circleR_;
+    const float d2 = dx * dx + dy * dy;
+    if (d2 > rr * rr) return false;
+    const float d = std::sqrt(d2);
+    touching = true;
+    depth = rr - d;
+    if (d > 1e-6f)
+      n.Set(dx / d, dy / d);
+    else
+      n.Set(1.0f, 0.0f);  // same centre: push along x
+  } else {
+    for (int i = 0; i < a.ShapeCount(); ++i)
+      for (int j = 0; j < b.ShapeCount(); ++j) {
+        b2Vec2 ni;
+        float di = 0.0f;
+        if (!ShapeContact(a.ShapeAt(i), b.ShapeAt(j), ni, di)) continue;
+        if (!touching || di > depth) {
+          n = ni;
+          depth = di;
+        }
+        touching = true;
+      }
+    if (!touching) return false;
+  }
+  if (depth <= 0.0f) return true;
+  Rigidbody2D* ba = IsDynamic(a.body_) ? a.body_ : nullptr;
+  Rigidbody2D* bb = IsDynamic(b.body_) ? b.body_ : nullptr;
+  const float wa = ba ? 1.0f / ba->mass_ : 0.0f;
+  const float wb = bb ? 1.0f / bb->mass_ : 0.0f;
+  const float sum = wa + wb;
+  if (sum <= 0.0f) return true;
+  const Vector2 normal{n.x, n.y};
+  auto push = [&](Rigidbody2D* body, Vector2 delta, Vector2 into) {
+    body->push_ += delta;
+    if (!body->pushQueued_) {
+      body->pushQueued_ = true;
+      pushed_.push_back(body);
+    }
+    // Lose the part of the velocity that points into the other side.
+    const float vn = Vector2::Dot(body->velocity_, into);
+    if (vn > 0.0f) body->velocity_ -= into * vn;
+  };
+  if (ba) push(ba, normal * (-depth * wa / sum), normal);
+  if (bb) push(bb, normal * (depth * wb / sum), -normal);
+  return true;
+}
+
+void PhysicsWorld2D::PushOut() {
+  contacts_.clear();
+  for (std::uint32_t i = 0; i < proxies_.size(); ++i) {
+    Collider2D* c = proxies_[i].collider;
+    if (!c || c->isTrigger_ || !c->valid_ || !IsDynamic(c->body_)) continue;
+    const int layer = c->layer();
+    if (matrix_[static_cast<unsigned>(layer)] == 0) continue;
+    ForEachCandidate(c->minX_, c->minY_, c->maxX_, c->maxY_, [&](std::uint32_t j, const Entry*) {
+      if (j == i) return;
+      Collider2D* o = proxies_[j].collider;
+      if (o->isTrigger_) return;
+      if (IsDynamic(o->body_) && j < i) return;  // found from the other side
+      if (!CanPair(*c, *o)) return;
+      contacts_.push_back({c, o});
+    });
+  }
+  newContactPairs_.clear();
+  for (int iter = 0; iter < kPushIterations; ++iter) {
+    for (const Contact& k : contacts_) {
+      const bool touching = ResolveContact(*k.a, *k.b);
+      if (iter == 0 && touching) {
+        const bool lowA = k.a->serial_ < k.b->serial_;
+        Collider2D* a = lowA ? k.a : k.b;
+        Collider2D* b = lowA ? k.b : k.a;
+        newContactPairs_.push_back({(static_cast<std::uint64_t>(a->serial_) << 32) | b->serial_, a, b});
+      }
+    }
+    if (pushed_.empty()) break;
+    for (Rigidbody2D* body : pushed_) {
+      body->pushQueued_ = false;
+      const Vector2 d = body->push_;
+      body->push_ = {};
+      body->position(body->position() + d);
+    }
+    pushed_.clear();
+    SyncMoved();
+  }
+  std::sort(newContactPairs_.begin(), newContactPairs_.end());
+}
+
+void PhysicsWorld2D::FindPairs() {
+  newTriggerPairs_.clear();
+  for (std::uint32_t i = 0; i < proxies_.size(); ++i) {
+    Collider2D* c = proxies_[i].collider;
+    if (!c || !c->isTrigger_ || !c->valid_) continue;
+    if (matrix_[static_cast<unsigned>(c->layer())] == 0) continue;
+    ForEachCandidate(c->minX_, c->minY_, c->maxX_, c->maxY_, [&](std::uint32_t j, const Entry*) {
+      if (j == i) return;
+      Collider2D* o = proxies_[j].collider;
+      if (o->isTrigger_ && j < i) return;  // found from the other trigger
+      if (!CanPair(*c, *o) || !Overlap(*c, *o)) return;
+      const bool lowC = c->serial_ < o->serial_;
+      Collider2D* a = lowC ? c : o;
+      Collider2D* b = lowC ? o : c;
+      newTriggerPairs_.push_back({(static_cast<std::uint64_t>(a->serial_) << 32) | b->serial_, a, b});
+    });
+  }
+  std::sort(newTriggerPairs_.begin(), newTriggerPairs_.end());
+}
+
+void PhysicsWorld2D::Diff(const std::vector<Pair>& old, const std::vector<Pair>& now, bool trigger, std::vector<Event>& out) {
+  const EventKind enter = trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter;
+  const EventKind stay = trigger ? EventKind::TriggerStay : EventKind::CollisionStay;
+  const EventKind exit = trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
+  std::size_t i = 0, j = 0;
+  auto emit = [&](const Pair& p, EventKind kind, std::uint8_t group) {
+    out.push_back({kind, group, p.key, p.a, p.b, p.a->serial_, p.b->serial_});
+  };
+  while (i < old.size() || j < now.size()) {
+    if (j == now.size() || (i < old.size() && old[i].key < now[j].key)) {
+      emit(old[i], exit, 0);
+      if (old[i].a->pairCount_ > 0) --old[i].a->pairCount_;
+      if (old[i].b->pairCount_ > 0) --old[i].b->pairCount_;
+      ++i;
+    } else if (i == old.size() || now[j].key < old[i].key) {
+      emit(now[j], enter, 1);
+      ++now[j].a->pairCount_;
+      ++now[j].b->pairCount_;
+      ++j;
+    } else {
+      emit(now[j], stay, 2);
+      ++i;
+      ++j;
+    }
+  }
+}
+
+void PhysicsWorld2D::Step(float dt) {
+  stepping_ = true;
+  ++stepCount_;
+  SyncMoved();
+  MoveBodies(dt);
+  SyncMoved();
+  Rebuild();
+  PushOut();
+  FindPairs();
+  stepEvents_.clear();
+  Diff(triggerPairs_, newTriggerPairs_, true, stepEvents_);
+  Diff(contactPairs_, newContactPairs_, false, stepEvents_);
+  triggerPairs_.swap(newTriggerPairs_);
+  contactPairs_.swap(newContactPairs_);
+  // Exits, then enters, then stays; triggers before collisions; pair order within.
+  std::sort(stepEvents_.begin(), stepEvents_.end(), [](const Event& x, const Event& y) {
+    if (x.group != y.group) return x.group < y.group;
+    if (x.kind != y.kind) return x.kind < y.kind;
+    return x.key < y.key;
+  });
+  stepping_ = false;
+  if (!stepEvents_.empty()) {
+    // A handler may step nothing, but may make colliders leave: their exits use deeper buffers.
+    ++exitDepth_;
+    Deliver(stepEvents_);
+    --exitDepth_;
+  }
+}
+
+// ---------------------------------------------------------------- delivery
+
+void PhysicsWorld2D::Deliver(const std::vector<Event>& events) {
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const Event& ev = events[i];
+    const bool isExit = ev.kind == EventKind::TriggerExit || ev.kind == EventKind::CollisionExit;
+    // Enters and stays only while both colliders are still registered as when the
+    // pair was found; exits always (nothing is freed during a delivery).
+    if (!isExit && (ev.a->serial_ != ev.serialA || ev.b->serial_ != ev.serialB)) continue;
+    Notify(*ev.a, *ev.b, ev.kind);
+    if (!isExit && (ev.a->serial_ != ev.serialA || ev.b->serial_ != ev.serialB)) continue;
+    Notify(*ev.b, *ev.a, ev.kind);
+  }
+}
+
+void PhysicsWorld2D::Notify(Collider2D& self, Collider2D& other, EventKind kind) {
+  if (receiverBuffers_.size() <= notifyDepth_) receiverBuffers_.emplace_back();
+  std::vector<Component*>& receivers = receiverBuffers_[notifyDepth_];
+  receivers.clear();
+  const bool trigger = kind == EventKind::TriggerEnter || kind == EventKind::TriggerStay || kind == EventKind::TriggerExit;
+  auto collect = [&](GameObject* o) {
+    for (const auto& comp : o->components()) {
+      Component* cp = comp.get();
+      if (trigger ? dynamic_cast<ITriggerListener*>(cp) != nullptr : dynamic_cast<ICollisionListener*>(cp) != nullptr)
+        receivers.push_back(cp);
+    }
+  };
+  GameObject* own = self.gameObject();
+  collect(own);
+  // The body's object: the one its collider was attached to when the pair was found
+  // may have changed; the current attachment is used.
+  if (Rigidbody2D* b = self.attachedRigidbody(); b && b->gameObject() != own) collect(b->gameObject());
+  if (receivers.empty()) return;
+  ++notifyDepth_;
+  for (Component* cp : receivers) {
+    switch (kind) {
+      case EventKind::TriggerEnter: dynamic_cast<ITriggerListener*>(cp)->OnTriggerEnter2D(other); break;
+      case EventKind::TriggerStay: dynamic_cast<ITriggerListener*>(cp)->OnTriggerStay2D(other); break;
+      case EventKind::TriggerExit: dynamic_cast<ITriggerListener*>(cp)->OnTriggerExit2D(other); break;
+      case EventKind::CollisionEnter: dynamic_cast<ICollisionListener*>(cp)->OnCollisionEnter2D(other); break;
+      case EventKind::CollisionStay: dynamic_cast<ICollisionListener*>(cp)->OnCollisionStay2D(other); break;
+      case EventKind::CollisionExit: dynamic_cast<ICollisionListener*>(cp)->OnCollisionExit2D(other); break;
+    }
+  }
+  --notifyDepth_;
+}
+
+}  // namespace engine

@@ -1,0 +1,206 @@
+// Trigger notifications: each case scripts a few frames (one fixed step each)
+// and lists the calls heard right after its action and after its frame.
+#include <functional>
+
+#include "PhysicsTestSupport.h"
+
+namespace physicstest {
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct Scene2 {
+  GameObject* holder;  // parent of m
+  GameObject* t;       // trigger circle r 1 at (0, 0), layer 1
+  GameObject* m;       // solid circle r 0.5, layer 2, starts at (5, 0), no body
+  CircleCollider2D* tc;
+  CircleCollider2D* mc;
+  ContactLog* tl;
+  PhysicsWorld2D* world;
+};
+
+struct Beat {
+  std::function<void(Scene2&)> action;  // may be empty
+  Log afterAction;                      // heard inside the action (exits at once)
+  Log afterFrame;                       // heard during the frame
+};
+
+struct Case {
+  const char* what;
+  std::vector<Beat> frames;
+};
+
+void MoveM(Scene2& s, float x) { s.m->transform().position(Vector3(x, 0, 0)); }
+
+const Log kEnter = {"t.enter:m", "m.enter:t"};
+const Log kStay = {"t.stay:m", "m.stay:t"};
+const Log kExit = {"t.exit:m", "m.exit:t"};
+// After t left and came back, m has the lower registration serial and hears first.
+const Log kEnterAgain = {"m.enter:t", "t.enter:m"};
+
+Log Cat(Log a, const Log& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class TriggerTest : public PhysicsFixture {
+ public:
+  Log log;
+  Scene2 Build() {
+    Scene2 s{};
+    s.world = &world();
+    s.tc = Circle("t", {0, 0}, 1.0f, 1, true);
+    s.t = s.tc->gameObject();
+    s.tl = s.t->AddComponent<ContactLog>(&log);
+    s.holder = Make("holder", {0, 0}, 0);
+    s.m = Make("m", {5, 0}, 2, &s.holder->transform());
+    s.mc = s.m->AddComponent<CircleCollider2D>(0.5f);
+    s.m->AddComponent<ContactLog>(&log);
+    return s;
+  }
+  void Run(const Case& c) {
+    SCOPED_TRACE(c.what);
+    for (int layer = 0; layer < 32; ++layer) world().SetLayerCollisionMask(layer, LayerMask::All());
+    Scene2 s = Build();
+    Step();
+    log.clear();
+    for (std::size_t i = 0; i < c.frames.size(); ++i) {
+      const Beat& f = c.frames[i];
+      if (f.action) f.action(s);
+      EXPECT_EQ(log, f.afterAction) << "frame " << i << " action";
+      log.clear();
+      Step();
+      EXPECT_EQ(log, f.afterFrame) << "frame " << i;
+      log.clear();
+    }
+  }
+};
+
+TEST_F(TriggerTest, Sequences) {
+  const std::vector<Case> cases = {
+      {"enter once, stay per step, exit on separation",
+       {{[](Scene2& s) { MoveM(s, 1.2f); }, {}, kEnter},
+        {nullptr, {}, kStay},
+        {nullptr, {}, kStay},
+        {[](Scene2& s) { MoveM(s, 1.6f); }, {}, kExit},
+        {nullptr, {}, {}}}},
+      {"touching the rim counts as overlapping",
+       {{[](Scene2& s) { MoveM(s, 1.5f); }, {}, kEnter}, {[](Scene2& s) { MoveM(s, 1.5001f); }, {}, kExit}}},
+      {"disabling the trigger: exit at once, enter again when enabled",
+       {{[](Scene2& s) { MoveM(s, 1.0f); }, {}, kEnter},
+        {[](Scene2& s) { s.tc->enabled(false); }, kExit, {}},
+        {nullptr, {}, {}},
+        {[](Scene2& s) { s.tc->enabled(true); }, {}, kEnterAgain}}},
+      {"disabling the other collider",
+       {{[](Scene2& s) { MoveM(s, 1.0f); }, {}, kEnter}, {[](Scene2& s) { s.mc->enabled(false); }, kExit, {}}}},
+      {"deactivating the trigger's object",
+       {{[](Scene2& s) { MoveM(s, 1.0f); }, {}, kEnter},
+        {[](Scene2& s) { s.t->SetActive(false); }, kExit, {}},
+        {[](Scene2& s) { s.t->SetActive(true); }, {}, kEnterAgain}}},
+      {"deactivating the other object's ancestor",
+       {{[](Scene2& s) { MoveM(s, 1.0f); }, {}, kEnter}, {[](Scene2& s) { s.holder->SetActive(false); }, kExit, {}}}},
+      {"destroying the other object: exit at the end of that frame",
+       {{[](Scene2& s) { MoveM(s, 1.0f); }, {}, kEnter}, {[](Scene2& s) { GameObject::Destroy(s.m); }, {}, Cat(kStay, kExit)}}},
+      {"a layer change that no longer meets: exit at the next step",
+       {{[](Scene2& s) { MoveM(s, 1.0f); }, {}, kEnter},
+        {[](Scene2& s) {
+           s.world->IgnoreLayerCollision(1, 3);
+           s.m->layer(3);
+         },
+         {},
+         kExit},
+        {[](Scene2& s) { s.m->layer(2); }, {}, kEnter}}},
+      {"layers that do not meet never report",
+       {{[](Scene2& s) {
+           s.world->IgnoreLayerCollision(1, 2);
+           MoveM(s, 1.0f);
+         },
+         {},
+         {}},
+        {nullptr, {}, {}}}},
+      {"a collider enabled already inside gets its enter at the next step",
+       {{[](Scene2& s) {
+           s.mc->enabled(false);
+           MoveM(s, 0.0f);
+           s.mc->enabled(true);
+         },
+         {},
+         kEnter}}},
+      {"an enter handler that deactivates the other object",
+       {{[](Scene2& s) {
+           s.tl->onEnter = [&s](Collider2D& other) {
+             if (other.gameObject() == s.m) s.m->SetActive(false);
+           };
+           MoveM(s, 1.0f);
+         },
+         {},
+         {"t.enter:m", "t.exit:m", "m.exit:t"}},
+        {nullptr, {}, {}}}},
+  };
+  for (const auto& c : cases) {
+    Run(c);
+    // Fresh objects for the next case.
+    for (GameObject* o : eng().ActiveScene()->GetRootGameObjects()) GameObject::Destroy(o);
+    Frame(0.0);
+    log.clear();
+  }
+}
+
+TEST_F(TriggerTest, SpawnedTriggerHearsItsEnterAtTheNextStep) {
+  Scene2 s = Build();
+  MoveM(s, 0.0f);
+  Step();
+  log.clear();
+  auto* n = Circle("n", {0.5f, 0}, 0.2f, 1, true);
+  n->gameObject()->AddComponent<ContactLog>(&log);
+  EXPECT_TRUE(log.empty());
+  Step();
+  // Enters first, in pair order ((t, n) before (m, n): the lower registration serial first), then stays.
+  EXPECT_EQ(log, (Log{"t.enter:n", "n.enter:t", "m.enter:n", "n.enter:m", "t.stay:m", "m.stay:t"}));
+}
+
+TEST_F(TriggerTest, BodyObjectHearsItsChildCollidersContacts) {
+  Build();
+  GameObject* hero = Make("hero", {10, 0}, 0);
+  hero->AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+  hero->AddComponent<ContactLog>(&log);
+  GameObject* magnet = Make("magnet", {10, 0}, 4, &hero->transform());
+  auto* mc = magnet->AddComponent<CircleCollider2D>(1.5f);
+  mc->isTrigger(true);
+  EXPECT_EQ(mc->attachedRigidbody(), hero->GetComponent<Rigidbody2D>());
+  Step();
+  log.clear();
+  hero->transform().position(Vector3(5.5f, 0, 0));  // the magnet reaches m at 5
+  Step();
+  EXPECT_EQ(log, (Log{"m.enter:magnet", "hero.enter:m"}));
+  log.clear();
+  magnet->SetActive(false);
+  EXPECT_EQ(log, (Log{"m.exit:magnet", "hero.exit:m"}));
+}
+
+TEST_F(TriggerTest, TwoCollidersOfOneBodyNeverPair) {
+  GameObject* a = Make("a", {0, 0}, 0);
+  a->AddComponent<Rigidbody2D>();
+  a->AddComponent<CircleCollider2D>(1.0f)->isTrigger(true);
+  a->AddComponent<CircleCollider2D>(0.5f);
+  a->AddComponent<ContactLog>(&log);
+  GameObject* child = Make("child", {0.2f, 0}, 0, &a->transform());
+  child->AddComponent<CircleCollider2D>(0.5f)->isTrigger(true);
+  Step(2);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(world().triggerPairCount(), 0u);
+}
+
+TEST_F(TriggerTest, BodilessPairsCanBeSwitchedOff) {
+  Scene2 s = Build();
+  world().SetBodilessTriggerPairs(false);
+  MoveM(s, 1.0f);
+  Step();
+  EXPECT_TRUE(log.empty());
+  s.m->AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+  Step();
+  EXPECT_EQ(log, kEnter);
+}
+
+}  // namespace
+}  // namespace physicstest
