@@ -1,0 +1,31 @@
+#include "Scripts/Others/Bezier.h"
+
+#include <cmath>
+
+namespace {
+float Factorial(int n) {
+  float f = 1.0f;
+  for (int i = 2; i <= n; ++i) f *= static_cast<float>(i);
+  return f;
+}
+}  // namespace
+
+std::vector<engine::Vector3> Bezier::GetBezier(const std::vector<engine::Vector3>& listPoint, float jump) {
+  std::vector<engine::Vector3> out;
+  if (listPoint.size() < 2 || !(jump > 0.0f)) return out;
+  const int n = static_cast<int>(listPoint.size()) - 1;
+  std::vector<float> binomial(static_cast<std::size_t>(n) + 1);
+  for (int i = 0; i <= n; ++i) binomial[static_cast<std::size_t>(i)] = Factorial(n) / (Factorial(i) * Factorial(n - i));
+  const float z = listPoint.back().z;
+  for (float t = 0.0f; t < 1.0f; t += jump) {
+    float x = 0.0f, y = 0.0f;
+    for (int i = 0; i <= n; ++i) {
+      const float w = binomial[static_cast<std::size_t>(i)] * std::pow(1.0f - t, static_cast<float>(n - i)) *
+                      std::pow(t, static_cast<float>(i));
+      x += w * listPoint[static_cast<std::size_t>(i)].x;
+      y += w * listPoint[static_cast<std::size_t>(i)].y;
+    }
+    out.push_back({x, y, z});
+  }
+  return out;
+}

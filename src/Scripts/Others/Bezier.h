@@ -1,0 +1,13 @@
+#pragma once
+#include <vector>
+
+#include <engine/math/Vector3.h>
+
+class Bezier {
+ public:
+  // The curve through all the control points, sampled at t = 0, jump, 2 jump, ...
+  // while t < 1 (t summed in floats; t = 1 is not sampled). Each sample takes the
+  // z of the last control point. Fewer than two points, or a jump that is not
+  // above 0, give no samples.
+  static std::vector<engine::Vector3> GetBezier(const std::vector<engine::Vector3>& listPoint, float jump);
+};
