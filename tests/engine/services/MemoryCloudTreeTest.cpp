@@ -11,24 +11,16 @@
 #include "CloudTreeContract.h"
 #include "ServiceTestSupport.h"
 
-namespace engine {
-namespace {
+namespace engine::testing {
 
-using engine::testing::LogCapture;
-using engine::testing::TempDir;
-using json = nlohmann::json;
-
-struct MemoryBackend {
+struct MemoryCloudBackend {
   std::shared_ptr<MemoryCloudTree> tree = MemoryCloudTree::Create();
   std::unique_ptr<ICloudTree> NewClient() { return tree->Connect(); }
   void Idle() {}
 };
 
-}  // namespace
-}  // namespace engine
+INSTANTIATE_TYPED_TEST_SUITE_P(Memory, CloudTreeContract, MemoryCloudBackend);
 
-namespace engine::testing {
-INSTANTIATE_TYPED_TEST_SUITE_P(Memory, CloudTreeContract, ::engine::MemoryBackend);
 }  // namespace engine::testing
 
 namespace engine {
