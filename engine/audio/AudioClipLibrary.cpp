@@ -105,6 +105,10 @@ AudioClipPtr AudioClipLibrary::DecodeFile(const std::string& path, const std::st
   Uint16 format = 0;
   if (Mix_QuerySpec(&freq, &format, &channels) != 0) {
     // The device was opened without allowed changes, so chunks come in the clips' format.
+    if (freq != AudioClip::kSampleRate || format != AUDIO_S16SYS || channels != AudioClip::kChannels) {
+      error = "the sound device was opened in another format by someone else";
+      return nullptr;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
       error = std::string("cannot decode: ") + Mix_GetError();
