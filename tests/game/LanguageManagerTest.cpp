@@ -1,0 +1,93 @@
+// Language sheets and lookups.
+#include <gtest/gtest.h>
+
+#include <engine/core/Log.h>
+
+#include "GameFixture.h"
+#include "Scripts/Language/LanguageManager.h"
+#include "Scripts/SavePrefs/SavePrefs.h"
+
+using language::LanguageAssets;
+using language::LanguageManager;
+
+namespace {
+class LanguageManagerTest : public gametest::GameFixture {
+ public:
+  void SetUp() override {
+    GameFixture::SetUp();
+    engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+    LanguageManager::systemLanguage = [this] { return system; };
+  }
+  void TearDown() override {
+    engine::Log::SetSink({});
+    LanguageManager::Reload();
+    GameFixture::TearDown();
+  }
+  void Use(std::vector<LanguageAssets::Sheet> sheets) {
+    auto assets = std::make_unique<LanguageAssets>();
+    assets->textAssets = std::move(sheets);
+    assets->languageDefault = "English";
+    assets->regionDefaults = {{"Vietnamese", "Vietnamese"}};
+    LanguageManager::UseAssets(std::move(assets));
+  }
+  std::vector<std::string> logged;
+  std::string system = "English";
+};
+}  // namespace
+
+TEST_F(LanguageManagerTest, SheetRowsAndCells) {
+  Use({{"main",
+        "key\tEnglish\tVietnamese\n"
+        "hello\tHello\tXin chao\n"
+        "  two\t\"Two\\nlines\"\tHai[*]dong  \r\n"
+        "\tkeyless\tkhong\n"
+        "short\tOnly english\t\t\n"
+        "hello\tAgain\tLai\n"
+        "\n"}});
+  struct Case {
+    const char* key;
+    const char* lang;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"hello", "English", "Hello"},
+      {"hello", "Vietnamese", "Xin chao"},
+      {"two", "English", "Two\nlines"},             // backslash-n and quotes
+      {"two", "Vietnamese", "Hai\ndong"},           // [*] at lookup
+      {"keyless", "English", "khong"},              // the trim makes the first text the key
+      {"short", "Vietnamese", "Only english"},      // trailing cells lost: falls back on the default
+      {"hello", "Klingon", "Hello"},                // unknown language: the default's table
+      {"missing", "English", "Have no key missing"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LanguageManager::GetText(c.key, c.lang), c.expected) << c.key << "/" << c.lang;
+  EXPECT_NE(std::find(logged.begin(), logged.end(), "Exist key hello; line hello\tAgain\tLai (main)"), logged.end());
+}
+
+TEST_F(LanguageManagerTest, EarlierSheetsWinAndClashesAreLogged) {
+  Use({{"a", "key\tEnglish\nshared\tFrom A\n"}, {"b", "key\tEnglish\nshared\tFrom B\nonlyB\tB\n"}});
+  EXPECT_EQ(LanguageManager::GetText("shared", "English"), "From A");
+  EXPECT_EQ(LanguageManager::GetText("onlyB", "English"), "B");
+  EXPECT_EQ(std::count(logged.begin(), logged.end(), "shared"), 1);
+}
+
+TEST_F(LanguageManagerTest, CurrentLanguageIsSavedAndAnnounced) {
+  Use({{"main", "key\tEnglish\tVietnamese\nhello\tHello\tXin chao\n"}});
+  system = "Vietnamese";
+  EXPECT_EQ(LanguageManager::language(), "Vietnamese") << "the region default for the device language";
+  int changes = 0;
+  LanguageManager::onChangeLanguage().Add([&] { ++changes; });
+  LanguageManager::language("English");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(SavePrefs::GetString("Language"), "English");
+  EXPECT_EQ(LanguageManager::GetText("hello"), "Hello");
+  LanguageManager::Reload();
+  Use({{"main", "key\tEnglish\tVietnamese\nhello\tHello\tXin chao\n"}});
+  EXPECT_EQ(LanguageManager::language(), "English") << "read back from the saved setting";
+  LanguageManager::onChangeLanguage().Clear();
+}
+
+TEST_F(LanguageManagerTest, ShippedSheetsLoad) {
+  LanguageManager::Reload();
+  ASSERT_NE(LanguageManager::languageAssets(), nullptr);
+  EXPECT_EQ(LanguageManager::GetText("notice_noInternet", "English").substr(0, 11), "No internet");
+}
