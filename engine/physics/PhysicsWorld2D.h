@@ -54,7 +54,8 @@
 //    in pair order (the lower registration serial first). Handlers may destroy,
 //    deactivate, enable or spawn objects freely: a pair one of whose colliders
 //    has left (or re-registered) in the meantime gets no enter or stay; exits
-//    of the step are still delivered.
+//    of the step are still delivered. So when side a's enter handler makes b
+//    leave, a hears enter then exit, and b hears only the exit.
 //  - Receivers: every component implementing ITriggerListener (trigger pairs)
 //    or ICollisionListener (solid pairs) on the collider's object, then on the
 //    object of its attached body when that is another object, each called with

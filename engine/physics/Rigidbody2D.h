@@ -17,6 +17,9 @@
 //      (walls, kinematic and static colliders, other dynamic bodies, shared by
 //      inverse mass), and lose the part of their velocity that points into them.
 // There is no gravity, no rotation by the world, no friction and no bounce.
+// Push-out is positional and per step, without sweeping: a body that moves
+// farther than its collider's radius in one step may pass a thin wall (an
+// edge); at 50 Hz a circle of radius 0.5 is safe below 25 units/s.
 //
 // The force convention, once for the whole engine: AddForce(f) is a force held
 // for exactly one fixed step, i.e. an impulse of f * fixedDeltaTime, so a
