@@ -1,5 +1,11 @@
 #include "game/GameFixture.h"
 
+#include "Scripts/Datas/GameDatas.h"
+#include "Scripts/Datas/GameSettings.h"
+#include "Scripts/Others/EventDispatcher.h"
+#include "Scripts/Others/ServiceManager.h"
+#include "Scripts/Others/TimeGame.h"
+
 namespace gametest {
 
 void GameFixture::SetUp() {
@@ -9,9 +15,22 @@ void GameFixture::SetUp() {
   SavePrefs::UseStore(store_);
   wallClock_ = std::make_shared<engine::FixedWallClock>(kNow);
   engine::WallClock::Set(wallClock_);
+  ResetStatics();
+}
+
+void GameFixture::ResetStatics() {
+  EventDispatcher::Clear();
+  TimeGame::Reset();
+  GameDatas::Reset();
+  GameSettings::Reset();
+  GameSettings::SetValue(false, false);
+  ServiceManager::UseGamesService(nullptr);
+  ServiceManager::UseDevice(nullptr);
 }
 
 void GameFixture::TearDown() {
+  ResetStatics();
+  GameSettings::Reset();
   SavePrefs::UseStore(nullptr);
   engine::WallClock::Set(nullptr);
   store_.reset();

@@ -19,6 +19,8 @@ class GameFixture : public testsupport::EngineFixture {
   void SetUp() override;
   void TearDown() override;
   engine::SqlitePrefStore& store() { return *store_; }
+  // Every static holder of the game as at a fresh start, the test switches off.
+  static void ResetStatics();
 
   std::shared_ptr<engine::SqlitePrefStore> store_;
   std::shared_ptr<engine::FixedWallClock> wallClock_;

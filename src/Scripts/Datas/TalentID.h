@@ -1,0 +1,76 @@
+#pragma once
+// The in-stage talents.
+// Saved and sent as integers; the member names are part of saved keys.
+#include <string>
+
+#include "Scripts/Others/EnumName.h"
+
+enum class TalentID : int {
+  magnetic = 0,
+  sawBlade = 1,
+  oilBottle = 2,
+  lightning = 3,
+  cannon = 4,
+  superCannon = 5,
+  magnet = 6,
+  heal = 7,
+  chainSaw = 8,
+  slashVortex = 9,
+  axe = 10,
+  blackHole = 11,
+  bracer = 12,
+  drillShot = 13,
+  energyCube = 14,
+  energyDrink = 15,
+  mines = 16,
+  rocket = 17,
+  laser = 18,
+  laserVortex = 19,
+  missile = 20,
+  earthquake = 21,
+  penetrating = 22,
+  bomb = 23,
+  autobotAttack = 24,
+  bigGun = 25,
+  throneAttack = 26,
+  hellburn = 27,
+  scythe = 28,
+  cube = 29,
+  energyBlock = 30,
+};
+
+inline constexpr EnumNameTable<TalentID, 31> kTalentIDNames = {{
+    {TalentID::magnetic, "magnetic"},
+    {TalentID::sawBlade, "sawBlade"},
+    {TalentID::oilBottle, "oilBottle"},
+    {TalentID::lightning, "lightning"},
+    {TalentID::cannon, "cannon"},
+    {TalentID::superCannon, "superCannon"},
+    {TalentID::magnet, "magnet"},
+    {TalentID::heal, "heal"},
+    {TalentID::chainSaw, "chainSaw"},
+    {TalentID::slashVortex, "slashVortex"},
+    {TalentID::axe, "axe"},
+    {TalentID::blackHole, "blackHole"},
+    {TalentID::bracer, "bracer"},
+    {TalentID::drillShot, "drillShot"},
+    {TalentID::energyCube, "energyCube"},
+    {TalentID::energyDrink, "energyDrink"},
+    {TalentID::mines, "mines"},
+    {TalentID::rocket, "rocket"},
+    {TalentID::laser, "laser"},
+    {TalentID::laserVortex, "laserVortex"},
+    {TalentID::missile, "missile"},
+    {TalentID::earthquake, "earthquake"},
+    {TalentID::penetrating, "penetrating"},
+    {TalentID::bomb, "bomb"},
+    {TalentID::autobotAttack, "autobotAttack"},
+    {TalentID::bigGun, "bigGun"},
+    {TalentID::throneAttack, "throneAttack"},
+    {TalentID::hellburn, "hellburn"},
+    {TalentID::scythe, "scythe"},
+    {TalentID::cube, "cube"},
+    {TalentID::energyBlock, "energyBlock"},
+}};
+
+inline std::string ToString(TalentID value) { return EnumName(kTalentIDNames, value); }
