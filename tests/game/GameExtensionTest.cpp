@@ -11,7 +11,7 @@ using engine::Vector3;
 
 TEST(GameExtension, ShortNumbers) {
   const std::vector<std::pair<int, std::string>> cases = {
-      {0, "0"},          {999, "999"},         {1000, "1.0k"},          {1500, "1.5k"},
+      {0, "0"},          {999, "999"},         {1000, "1.0k"},          {1500, "1.5k"}, {1250, "1.3k"}, {1150, "1.2k"} /* 1.15f is 1.150000 in seven digits */, {123456789, "123.5m"},
       {999999, "1000.0k"}, {1234567, "1.2m"}, {2000000000, "2.0b"}, {-5000, "-5000"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(GameExtension::ConvertToShortNumber(value), text) << value;
@@ -24,6 +24,11 @@ TEST(GameExtension, TagsAndNumberTexts) {
   EXPECT_EQ(GameExtension::ToSize("Boss", 120), "<size=120>Boss</size>");
   EXPECT_EQ(GameExtension::ToText(0.1f), "0.1");
   EXPECT_EQ(GameExtension::ToText(120.0f), "120");
+  EXPECT_EQ(GameExtension::ToFixed(0.95f, 1), "1.0");
+  EXPECT_EQ(GameExtension::ToFixed(-0.04f, 1), "0.0");
+  EXPECT_EQ(GameExtension::ToFixed(999.999f, 1), "1000.0");
+  EXPECT_EQ(GameExtension::ToFixed(0.0004f, 2), "0.00");
+  EXPECT_EQ(GameExtension::ToFixed(12345678.0f, 1), "12345680.0") << "beyond seven digits the float is rounded";
   EXPECT_FLOAT_EQ(GameExtension::Round(2.789f, 1), 2.7f);
   EXPECT_FLOAT_EQ(GameExtension::Round(-2.789f, 2), -2.78f);
 }
@@ -64,7 +69,9 @@ TEST(GameExtension, BezierSamples) {
   ASSERT_EQ(arc.size(), 2u);
   EXPECT_NEAR(arc[1].y, 5.0f, 1e-5f);
   EXPECT_TRUE(Bezier::GetBezier({{1, 1, 1}}, 0.1f).empty());
-  EXPECT_TRUE(Bezier::GetBezier({{0, 0, 0}, {1, 1, 1}}, 0.0f).empty());
+  const auto raised = Bezier::GetBezier({{0, 0, 0}, {1, 1, 1}}, 0.0f);
+  EXPECT_GE(raised.size(), 1000u) << "a zero step is raised to the minimum and never stalls";
+  EXPECT_LE(raised.size(), 1001u);
 }
 
 namespace {

@@ -39,8 +39,8 @@ TEST_F(LanguageManagerTest, SheetRowsAndCells) {
   Use({{"main",
         "key\tEnglish\tVietnamese\n"
         "hello\tHello\tXin chao\n"
-        "  two\t\"Two\\nlines\"\tHai[*]dong  \r\n"
-        "\tkeyless\tkhong\n"
+        "two\t\"Two\\nlines\"\tHai[*]dong\r\n"
+        "nokey\t\tchi tieng Viet\n"
         "short\tOnly english\t\t\n"
         "hello\tAgain\tLai\n"
         "\n"}});
@@ -54,8 +54,9 @@ TEST_F(LanguageManagerTest, SheetRowsAndCells) {
       {"hello", "Vietnamese", "Xin chao"},
       {"two", "English", "Two\nlines"},             // backslash-n and quotes
       {"two", "Vietnamese", "Hai\ndong"},           // [*] at lookup
-      {"keyless", "English", "khong"},              // the trim makes the first text the key
-      {"short", "Vietnamese", "Only english"},      // trailing cells lost: falls back on the default
+      {"nokey", "Vietnamese", "chi tieng Viet"},    // an empty first text keeps the columns in place
+      {"nokey", "English", "Have no key nokey"},
+      {"short", "Vietnamese", "Only english"},      // empty cell: falls back on the default
       {"hello", "Klingon", "Hello"},                // unknown language: the default's table
       {"missing", "English", "Have no key missing"},
   };

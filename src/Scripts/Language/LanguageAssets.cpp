@@ -13,13 +13,14 @@
 
 namespace language {
 namespace {
-std::string Trim(std::string_view s) {
-  const char* ws = " \t\r\n\v\f";
-  const auto b = s.find_first_not_of(ws);
-  if (b == std::string_view::npos) return {};
-  const auto e = s.find_last_not_of(ws);
-  return std::string(s.substr(b, e - b + 1));
+// Only line ends go: trimming tabs as well would shift the columns of a row
+// whose first cells are empty.
+std::string StripLineEnd(std::string_view s) {
+  while (!s.empty() && (s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
+  return std::string(s);
 }
+
+bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
 
 std::vector<std::string> SplitTabs(const std::string& line) {
   std::vector<std::string> cells;
@@ -65,7 +66,7 @@ std::map<std::string, std::map<std::string, std::string>> LanguageAssets::ReadSh
     std::size_t start = 0;
     for (;;) {
       const auto lf = sheet.text.find('\n', start);
-      lines.push_back(Trim(std::string_view(sheet.text).substr(start, lf == std::string::npos ? std::string::npos
+      lines.push_back(StripLineEnd(std::string_view(sheet.text).substr(start, lf == std::string::npos ? std::string::npos
                                                                                              : lf - start)));
       if (lf == std::string::npos) break;
       start = lf + 1;
@@ -84,7 +85,7 @@ std::map<std::string, std::map<std::string, std::string>> LanguageAssets::ReadSh
   }
   for (std::size_t li = 1; li < lines.size(); ++li) {
     const std::string& line = lines[li];
-    if (line.empty()) continue;
+    if (IsBlank(line)) continue;
     const std::vector<std::string> cells = SplitTabs(line);
     const std::string& key = cells[0];
     for (std::size_t k = 1; k < header.size(); ++k) {
@@ -93,7 +94,9 @@ std::map<std::string, std::map<std::string, std::string>> LanguageAssets::ReadSh
         engine::Log::Warning("Exist key " + key + "; line " + line + " (" + sheet.name + ")");
         continue;
       }
-      if (k >= cells.size()) {
+      // A missing or empty cell leaves the language without the key, so the
+      // lookup falls back on the default language.
+      if (k >= cells.size() || cells[k].empty()) {
         engine::Log::Warning(sheet.name);
         engine::Log::Warning(key);
         engine::Log::Warning("no text for language '" + header[k] + "'");

@@ -12,7 +12,9 @@ float Factorial(int n) {
 
 std::vector<engine::Vector3> Bezier::GetBezier(const std::vector<engine::Vector3>& listPoint, float jump) {
   std::vector<engine::Vector3> out;
-  if (listPoint.size() < 2 || !(jump > 0.0f)) return out;
+  if (listPoint.size() < 2) return out;
+  // A step of 0 (a zero frame time) would never reach t = 1.
+  if (!(jump >= kMinJump)) jump = kMinJump;
   const int n = static_cast<int>(listPoint.size()) - 1;
   std::vector<float> binomial(static_cast<std::size_t>(n) + 1);
   for (int i = 0; i <= n; ++i) binomial[static_cast<std::size_t>(i)] = Factorial(n) / (Factorial(i) * Factorial(n - i));

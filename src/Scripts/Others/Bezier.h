@@ -5,9 +5,10 @@
 
 class Bezier {
  public:
+  static constexpr float kMinJump = 1e-3f;
   // The curve through all the control points, sampled at t = 0, jump, 2 jump, ...
   // while t < 1 (t summed in floats; t = 1 is not sampled). Each sample takes the
-  // z of the last control point. Fewer than two points, or a jump that is not
-  // above 0, give no samples.
+  // z of the last control point. Fewer than two points give no samples; a jump
+  // below kMinJump (0 from a zero frame time) is raised to it.
   static std::vector<engine::Vector3> GetBezier(const std::vector<engine::Vector3>& listPoint, float jump);
 };

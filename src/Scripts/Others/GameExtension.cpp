@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Scripts/Others/ObjectActivate.h"
 
@@ -17,15 +18,51 @@ std::string GameExtension::ToText(float value) {
   return s;
 }
 
+std::string GameExtension::ToFixed(float value, int decimals) {
+  // The game's number formats work on the float's seven significant digits,
+  // then round midpoints away from zero: 1.25 -> "1.3", 0.95f -> "1.0".
+  if (decimals < 0) decimals = 0;
+  char sci[32];
+  std::snprintf(sci, sizeof sci, "%.6e", std::fabs(static_cast<double>(value)));
+  const std::string s(sci);
+  const std::string mantissa = s.substr(0, 1) + s.substr(2, 6);  // 7 digits
+  const int exponent = std::atoi(s.c_str() + s.find('e') + 1);
+  // Lay the digits out as whole and fraction parts.
+  std::string whole, frac;
+  const int point = exponent + 1;  // digits before the decimal point
+  if (point <= 0) {
+    whole = "0";
+    frac = std::string(static_cast<std::size_t>(-point), '0') + mantissa;
+  } else if (point >= 7) {
+    whole = mantissa + std::string(static_cast<std::size_t>(point - 7), '0');
+  } else {
+    whole = mantissa.substr(0, static_cast<std::size_t>(point));
+    frac = mantissa.substr(static_cast<std::size_t>(point));
+  }
+  frac.resize(static_cast<std::size_t>(decimals) + 1, '0');
+  const bool up = frac[static_cast<std::size_t>(decimals)] >= '5';
+  std::string kept = whole + frac.substr(0, static_cast<std::size_t>(decimals));
+  if (up) {
+    int i = static_cast<int>(kept.size()) - 1;
+    while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
+    if (i < 0)
+      kept.insert(kept.begin(), '1');
+    else
+      ++kept[static_cast<std::size_t>(i)];
+  }
+  std::string out = kept.substr(0, kept.size() - static_cast<std::size_t>(decimals));
+  if (decimals > 0) out += "." + kept.substr(kept.size() - static_cast<std::size_t>(decimals));
+  const bool zero = out.find_first_not_of("0.") == std::string::npos;
+  return (value < 0 && !zero) ? "-" + out : out;
+}
+
 std::string GameExtension::ConvertToShortNumber(int value) {
   static constexpr const char* kSuffix[] = {"k", "m", "b"};
   float v = static_cast<float>(value);
   std::string text = ToText(v);
   for (int i = 0; v >= 1000.0f && i < 3; ++i) {
     v /= 1000.0f;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
-    text = std::string(buf) + kSuffix[i];
+    text = ToFixed(v, 1) + kSuffix[i];
   }
   return text;
 }

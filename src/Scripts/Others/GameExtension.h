@@ -42,4 +42,6 @@ class GameExtension {
   // A number in its default text form: whole numbers plainly, fractions with at
   // most seven significant digits ("2.205", "120", "0.1").
   static std::string ToText(float value);
+  // Fixed decimals ("0.0" for 1), midpoints away from zero.
+  static std::string ToFixed(float value, int decimals);
 };
