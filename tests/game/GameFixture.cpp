@@ -1,8 +1,11 @@
 #include "game/GameFixture.h"
 
+#include "GameMenu/Boards/Tournament/GameTournamentSetup.h"
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Datas/GameSettings.h"
+#include "Scripts/Datas/GameSetup.h"
 #include "Scripts/Others/EventDispatcher.h"
+#include "Scripts/Others/RemoteConfigClient.h"
 #include "Scripts/Others/ServiceManager.h"
 #include "Scripts/Others/TimeGame.h"
 
@@ -26,6 +29,9 @@ void GameFixture::ResetStatics() {
   GameSettings::SetValue(false, false);
   ServiceManager::UseGamesService(nullptr);
   ServiceManager::UseDevice(nullptr);
+  GameSetup::Reset();
+  GameTournamentSetup::tournamentType = TournamentType::normal;
+  RemoteConfigClient::Use(nullptr);
 }
 
 void GameFixture::TearDown() {

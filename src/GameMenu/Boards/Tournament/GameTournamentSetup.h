@@ -1,0 +1,8 @@
+#pragma once
+// The tournament of the run being played; only `normal` is played.
+#include "GameMenu/Boards/Tournament/TournamentType.h"
+
+class GameTournamentSetup {
+ public:
+  static inline TournamentType tournamentType = TournamentType::normal;
+};
