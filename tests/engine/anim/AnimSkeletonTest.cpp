@@ -264,3 +264,18 @@ TEST(AnimSkeletonData, FinalizeReportsWhatIsWrong) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnimFixture, AnimSkeletonQueuedLaterAfterALoopWaitsForTheNextPassEnd) {
+  ChestRig r = MakeChest();
+  r.player->SetAnimation(0, "idle", true);  // passes of 0.5 s
+  Frames(7, 0.125);                         // entry + 0.75 s: inside the second pass
+  r.player->AddAnimation(0, "pop", false, 0.0f);
+  Frame(0.125);  // 0.875
+  EXPECT_EQ(r.player->CurrentAnimation(0), "idle");
+  Frame(0.125);  // 1.0: the second pass ends
+  EXPECT_EQ(r.player->CurrentAnimation(0), "pop");
+}
+
+}  // namespace
