@@ -1,0 +1,13 @@
+#include "GameMenu/Manager/GameMenu_Controller.h"
+
+#include <algorithm>
+
+void GameMenu_Controller::AddAction(MenuAction action) {
+  if (std::find(actions_.begin(), actions_.end(), action) == actions_.end()) actions_.push_back(action);
+}
+
+std::vector<MenuAction> GameMenu_Controller::TakeActions() {
+  std::vector<MenuAction> out;
+  out.swap(actions_);
+  return out;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// A full-screen board under the scene's Board_UIs. OnBegin runs each time it
+// becomes the shown (top) board, OnClose each time it stops being the top.
+class IBoard {
+ public:
+  virtual ~IBoard() = default;
+  virtual void OnClose() = 0;
+  virtual void OnBegin() = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Opens the scene's rewarded-video countdown.
+#include <functional>
+
+#include <engine/scene/Component.h>
+#include <engine/scene/Object.h>
+
+#include "Scripts/BoardUIs/Boards/PopupAdsConfirm.h"
+
+class AdsConfirmManager : public engine::Component {
+ public:
+  static AdsConfirmManager* Instance() { return instance_.get(); }
+  PopupAdsConfirm* popup = nullptr;
+
+  // Shows the countdown; `callback` runs when it reaches 0. False when the scene has no countdown.
+  static bool Confirm(std::function<void()> callback);
+
+ protected:
+  void OnCreate() override { instance_ = this; }
+  void OnDestroy() override {
+    if (instance_.get() == this) instance_.reset();
+  }
+
+ private:
+  static inline engine::Ref<AdsConfirmManager> instance_;
+};

@@ -1,0 +1,48 @@
+#include "Scripts/BoardUIs/Boards/GameNotice.h"
+
+#include <string>
+
+#include "GameMenu/Menu/Menu.h"
+#include "GamePlay/Boards/Board_UIs.h"
+#include "GamePlay/Boards/Popup_UIs.h"
+#include "Scripts/BoardUIs/Boards/PopupConfirm.h"
+#include "Scripts/BoardUIs/Boards/PopupNotice.h"
+#include "Scripts/Language/LanguageManager.h"
+#include "Scripts/Others/TextIcon.h"
+
+namespace {
+// The language texts take the icon as {0}.
+std::string WithIcon(std::string text, const char* icon) {
+  for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at)) {
+    text.replace(at, 3, icon);
+    at += std::char_traits<char>::length(icon);
+  }
+  return text;
+}
+
+void NotEnough(const char* key, const char* icon) {
+  const std::string text = WithIcon(language::LanguageManager::GetText(key), icon);
+  Menu* menu = Menu::Instance();
+  if (menu && menu->IsOpenTab(0))
+    GameNotice::PushNotice(text);
+  else
+    GameNotice::PushConfirm(text, GameNotice::OpenBoardShop, nullptr);
+}
+}  // namespace
+
+void GameNotice::PushNotice(std::string_view text) {
+  if (auto* p = Popup_UIs::OpenPopup<PopupNotice>("NoticePopup")) p->Show(text);
+}
+
+void GameNotice::PushConfirm(std::string_view text, std::function<void()> callback, std::function<void()> cancel) {
+  if (auto* p = Popup_UIs::OpenPopup<PopupConfirm>("ConfirmPopup")) p->Show(text, std::move(callback), std::move(cancel));
+}
+
+void GameNotice::PushNoticeCommingSoon() { PushNotice("Comming soon!\nThank you for wating!"); }
+
+void GameNotice::PushNoticeNotEnoughGold() { NotEnough("notice_notEnoughGold", TextIcon::gold); }
+void GameNotice::PushNoticeNotEnoughGem() { NotEnough("notice_notEnoughGem", TextIcon::gem); }
+
+void GameNotice::OpenBoardShop() {
+  if (Board_UIs* b = Board_UIs::Instance()) b->OpenBoard("BoardShop");
+}
