@@ -289,9 +289,15 @@ void Input::RebuildTouchList() {
   touchCount_ = 0;
   for (const TouchSlot& s : slots_)
     if (s.active) touches_[static_cast<std::size_t>(touchCount_++)] = s.touch;
-  std::sort(touches_.begin(), touches_.begin() + touchCount_, [](const Touch& a, const Touch& b) {
-    return slots_[static_cast<std::size_t>(a.fingerId)].order < slots_[static_cast<std::size_t>(b.fingerId)].order;
-  });
+  // In the order fingers came down (insertion sort: a handful of touches).
+  auto orderOf = [](const Touch& t) { return slots_[static_cast<std::size_t>(t.fingerId)].order; };
+  for (int i = 1; i < touchCount_; ++i) {
+    const Touch t = touches_[static_cast<std::size_t>(i)];
+    int j = i - 1;
+    for (; j >= 0 && orderOf(touches_[static_cast<std::size_t>(j)]) > orderOf(t); --j)
+      touches_[static_cast<std::size_t>(j + 1)] = touches_[static_cast<std::size_t>(j)];
+    touches_[static_cast<std::size_t>(j + 1)] = t;
+  }
 }
 
 void Input::BeginFrame() {

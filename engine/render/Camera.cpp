@@ -104,6 +104,7 @@ void Camera::BeginPass() {
   viewCenter_ = {cam.x, cam.y};
   halfW_ = static_cast<float>(Screen::width()) * 0.5f;
   halfH_ = static_cast<float>(Screen::height()) * 0.5f;
+  passView_ = ViewRect();
 }
 
 }  // namespace engine

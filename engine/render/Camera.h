@@ -76,6 +76,8 @@ class Camera : public Component {
 
   // Caches the view for a render pass (the renderers call WorldToTarget many times).
   void BeginPass();
+  // The view rectangle as of BeginPass (renderers test against it during a pass).
+  const Rect& passViewRect() const { return passView_; }
 
  protected:
   void OnEnable() override;
@@ -89,6 +91,7 @@ class Camera : public Component {
   long long enableSerial_ = 0;
   Vector2 viewCenter_;
   float halfW_ = 640.0f, halfH_ = 360.0f;
+  Rect passView_;
 };
 
 }  // namespace engine

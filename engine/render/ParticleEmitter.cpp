@@ -132,7 +132,7 @@ void ParticleEmitter::Submit(DrawList& list, const Camera* camera) {
   const Transform& t = *transform();
   const float localScale = worldSpace ? 1.0f : ObjectScale();
   const Color tint = material.tint();
-  const Rect view = camera->ViewRect();
+  const Rect& view = camera->passViewRect();
   list.BeginItem(s.texture, blendMode, sortingLayer, sortingOrder, this);
   for (std::size_t i = 0; i < count_; ++i) {
     const Particle& p = pool_[i];

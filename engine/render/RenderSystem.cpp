@@ -57,8 +57,11 @@ void RenderSystem::DrawTo(RenderDevice& device) {
   stats_ = {};
   device.ResetStats();
   Renderer::CompactRegistry();
+  // By depth, keeping the registry's order for equal depths (insertion sort:
+  // a few cameras, and std::stable_sort would allocate every frame).
   cameras_.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  for (std::size_t i = 1; i < cameras_.size(); ++i)
+    for (std::size_t j = i; j > 0 && cameras_[j - 1]->depth > cameras_[j]->depth; --j) std::swap(cameras_[j - 1], cameras_[j]);
   bool cleared = false;
   for (Camera* cam : cameras_) {
     if (cam->clearFlags == Camera::ClearFlags::SolidColor) {

@@ -50,7 +50,7 @@ void SpriteRenderer::Submit(DrawList& list, const Camera* cam) {
   const Camera& camera = *cam;
   Vector2 world[4];
   WorldCorners(world);
-  const Rect view = camera.ViewRect();
+  const Rect& view = camera.passViewRect();
   float minX = world[0].x, maxX = world[0].x, minY = world[0].y, maxY = world[0].y;
   for (const Vector2& p : world) {
     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
