@@ -144,7 +144,9 @@ void Image::Populate(UiMesh& mesh, const DrawContext& ctx) {
       if (d < 0) d += 360.0f;
       if (d > 0.0f && d < sweep) corners[static_cast<std::size_t>(nc++)] = d;
     }
-    std::sort(corners.begin(), corners.begin() + nc);
+    for (int i = 1; i < nc; ++i)  // at most four: insertion sort
+      for (int j = i; j > 0 && corners[static_cast<std::size_t>(j - 1)] > corners[static_cast<std::size_t>(j)]; --j)
+        std::swap(corners[static_cast<std::size_t>(j - 1)], corners[static_cast<std::size_t>(j)]);
     for (int i = 0; i < nc; ++i) offs[static_cast<std::size_t>(m++)] = corners[static_cast<std::size_t>(i)];
     offs[static_cast<std::size_t>(m++)] = sweep;
     const Vector2 cfr{0.5f, 0.5f};
