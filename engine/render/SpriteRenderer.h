@@ -8,6 +8,7 @@
 // "_Color"; the material's "_EffectAmount" fades towards the sprite's grey copy.
 #include <string_view>
 
+#include "engine/anim/AnimatedVisual.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Rect.h"
@@ -16,7 +17,7 @@
 
 namespace engine {
 
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public IAnimatedVisual {
  public:
   enum class DrawMode { Simple, Sized };
 
@@ -38,6 +39,11 @@ class SpriteRenderer : public Renderer {
   Rect WorldBounds() const;
 
   void Submit(DrawList& list, const Camera* camera) override;
+
+  // Animation clips drive the colour and the sprite frame.
+  Color GetAnimatedColor() const override { return color; }
+  void SetAnimatedColor(Color c) override { color = c; }
+  void SetAnimatedSprite(std::string_view spriteName) override { SetSprite(spriteName); }
 
  private:
   // Corners in world space, counter-clockwise from the bottom-left of the unflipped sprite.
