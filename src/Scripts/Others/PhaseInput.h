@@ -4,4 +4,6 @@
 class PhaseInput {
  public:
   static bool IsTouchDown();
+  // A UI element lies under a current touch (or, without touch support, the mouse).
+  static bool IsPointerOverObject();
 };
