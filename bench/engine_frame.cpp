@@ -4,34 +4,12 @@
 // heap allocations per steady frame (the goal is none).
 #include <benchmark/benchmark.h>
 
-#ifndef ROUTINES
-#define ROUTINES 10000
-#endif
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 
-namespace {
-std::atomic<long long> g_allocs{0};
-}
-
-// Counting replacements of the global allocation functions; GCC cannot see
-// that the matching delete below frees what this new took from malloc.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "bench/support/AllocationCounter.h"
 
 namespace {
 using namespace engine;
@@ -47,7 +25,7 @@ Routine Waiter() {
 }
 
 constexpr int kComponents = 10000;
-constexpr int kRoutines = ROUTINES;
+constexpr int kRoutines = 10000;
 
 struct World {
   Engine engine;
@@ -66,12 +44,12 @@ struct World {
 void BM_EngineFrame(benchmark::State& state) {
   World w;
   long long frames = 0;
-  const long long before = g_allocs.load();
+  const long long before = benchalloc::count.load();
   for (auto _ : state) {
     w.engine.StepFor(1.0 / 60.0);
     ++frames;
   }
-  const double perFrame = static_cast<double>(g_allocs.load() - before) / static_cast<double>(frames);
+  const double perFrame = static_cast<double>(benchalloc::count.load() - before) / static_cast<double>(frames);
   state.counters["allocs_per_frame"] = perFrame;
   state.counters["components"] = kComponents;
   state.counters["routines"] = kRoutines;

@@ -36,20 +36,7 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/scene/Engine.h"
 
-namespace {
-std::atomic<long long> g_allocs{0};
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "bench/support/AllocationCounter.h"
 
 namespace {
 using namespace engine;
@@ -392,9 +379,9 @@ int main(int argc, char** argv) {
   {
     Ours w(sc, false);
     for (int i = 0; i < 20; ++i) w.Step(nullptr);
-    const long long before = g_allocs.load();
+    const long long before = benchalloc::count.load();
     for (int i = 0; i < 50; ++i) w.Step(nullptr);
-    allocsPerStep = (g_allocs.load() - before) / 50;
+    allocsPerStep = (benchalloc::count.load() - before) / 50;
     ours = MeasureMicrosPerStep(w, 100);
   }
   {

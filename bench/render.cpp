@@ -40,20 +40,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Engine.h"
 
-namespace {
-std::atomic<long long> g_allocs{0};
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "bench/support/AllocationCounter.h"
 
 namespace {
 using namespace engine;
@@ -168,11 +155,11 @@ void BM_Batched(benchmark::State& state) {
   b.Raster();
   Result r;
   for (auto _ : state) {
-    const long long allocs = g_allocs.load();
+    const long long allocs = benchalloc::count.load();
     const auto t0 = Clock::now();
     b.system->DrawTo(*b.device);
     const auto t1 = Clock::now();
-    r.allocsPerFrame = std::max(r.allocsPerFrame, g_allocs.load() - allocs);
+    r.allocsPerFrame = std::max(r.allocsPerFrame, benchalloc::count.load() - allocs);
     b.Raster();
     const auto t2 = Clock::now();
     r.queueUs += Us(t0, t1);
