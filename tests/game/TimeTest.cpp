@@ -17,7 +17,7 @@
 #include "Scripts/Others/TimeStruct.h"
 #include "Scripts/Others/WaitTask.h"
 #include "game/GameFixture.h"
-#include "game/LoopbackTcpServer.h"
+#include "support/LoopbackTcpServer.h"
 
 namespace {
 
@@ -257,7 +257,7 @@ class TimeOnlineTest : public gametest::GameFixture {
 };
 
 TEST_F(TimeOnlineTest, TheServersTimeWhenItAnswers) {
-  gametest::LoopbackTcpServer server(gametest::LoopbackTcpServer::Reply("\n60431 23-11-14 22:13:20 00 0 0 0.0 UTC(NIST) * \n"));
+  testsupport::LoopbackTcpServer server(testsupport::LoopbackTcpServer::Reply("\n60431 23-11-14 22:13:20 00 0 0 0.0 UTC(NIST) * \n"));
   Use(server.Port());
   const DateTime expected = *DateTime::FromParts(2023, 11, 14, 22, 13, 20, 0, DateTimeKind::Utc);
   int calls = 0;
@@ -273,16 +273,16 @@ TEST_F(TimeOnlineTest, TheServersTimeWhenItAnswers) {
 TEST_F(TimeOnlineTest, AFailedExchangeFallsBackOnTheDevicesUtcTime) {
   struct Case {
     const char* name;
-    gametest::LoopbackTcpServer::Serve serve;
+    testsupport::LoopbackTcpServer::Serve serve;
   };
   Case cases[] = {
-      {"short reply", gametest::LoopbackTcpServer::Reply("\n60431 23-11-14 22:13")},
-      {"empty reply", gametest::LoopbackTcpServer::Reply("")},
-      {"garbage", gametest::LoopbackTcpServer::Reply("<html><body>503 Service</body></html>")},
-      {"silent server", gametest::LoopbackTcpServer::Silent()},
+      {"short reply", testsupport::LoopbackTcpServer::Reply("\n60431 23-11-14 22:13")},
+      {"empty reply", testsupport::LoopbackTcpServer::Reply("")},
+      {"garbage", testsupport::LoopbackTcpServer::Reply("<html><body>503 Service</body></html>")},
+      {"silent server", testsupport::LoopbackTcpServer::Silent()},
   };
   for (auto& c : cases) {
-    gametest::LoopbackTcpServer server(c.serve);
+    testsupport::LoopbackTcpServer server(c.serve);
     Use(server.Port(), 300);
     const auto started = std::chrono::steady_clock::now();
     bool called = false;
@@ -296,7 +296,7 @@ TEST_F(TimeOnlineTest, AFailedExchangeFallsBackOnTheDevicesUtcTime) {
 TEST_F(TimeOnlineTest, AnUnreachableServerFallsBack) {
   std::uint16_t closedPort = 0;
   {
-    gametest::LoopbackTcpServer server(gametest::LoopbackTcpServer::Reply(""));
+    testsupport::LoopbackTcpServer server(testsupport::LoopbackTcpServer::Reply(""));
     closedPort = server.Port();
   }
   Use(closedPort);

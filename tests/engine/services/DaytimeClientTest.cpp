@@ -14,55 +14,12 @@
 #include <thread>
 
 #include "ServiceTestSupport.h"
+#include "support/LoopbackTcpServer.h"
 
 namespace engine {
 namespace {
 
-// A TCP server on 127.0.0.1 and an ephemeral port; each accepted connection is
-// handed to `serve` on the server's thread.
-class LoopbackTcpServer {
- public:
-  explicit LoopbackTcpServer(std::function<void(int fd, const std::atomic<bool>& stopping)> serve)
-      : serve_(std::move(serve)) {
-    listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (::bind(listen_, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(listen_, 8) != 0 ||
-        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-      ADD_FAILURE() << "cannot listen on loopback";
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { Run(); });
-  }
-  ~LoopbackTcpServer() {
-    stopping_ = true;
-    ::shutdown(listen_, SHUT_RDWR);
-    thread_.join();
-    ::close(listen_);
-  }
-  std::uint16_t Port() const { return port_; }
-  int Accepted() const { return accepted_; }
-
- private:
-  void Run() {
-    while (!stopping_) {
-      pollfd p{listen_, POLLIN, 0};
-      if (::poll(&p, 1, 20) <= 0) continue;
-      const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (fd < 0) continue;
-      ++accepted_;
-      serve_(fd, stopping_);
-      ::close(fd);
-    }
-  }
-  std::function<void(int, const std::atomic<bool>&)> serve_;
-  int listen_ = -1;
-  std::uint16_t port_ = 0;
-  std::atomic<bool> stopping_{false};
-  std::atomic<int> accepted_{0};
-  std::thread thread_;
-};
+using testsupport::LoopbackTcpServer;
 
 void SendAll(int fd, const std::string& text) {
   if (!text.empty()) (void)::send(fd, text.data(), text.size(), MSG_NOSIGNAL);

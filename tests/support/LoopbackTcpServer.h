@@ -9,12 +9,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <thread>
 
-namespace gametest {
+namespace testsupport {
 
 class LoopbackTcpServer {
  public:
@@ -42,6 +43,8 @@ class LoopbackTcpServer {
   LoopbackTcpServer& operator=(const LoopbackTcpServer&) = delete;
 
   std::uint16_t Port() const { return port_; }
+  // Connections accepted so far.
+  int Accepted() const { return accepted_; }
 
   // Serves: write `reply`, then close.
   static Serve Reply(std::string reply) {
@@ -63,6 +66,7 @@ class LoopbackTcpServer {
       if (::poll(&p, 1, 20) <= 0) continue;
       const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
       if (fd < 0) continue;
+      ++accepted_;
       serve_(fd, stopping_);
       ::close(fd);
     }
@@ -71,7 +75,8 @@ class LoopbackTcpServer {
   int listen_ = -1;
   std::uint16_t port_ = 0;
   std::atomic<bool> stopping_{false};
+  std::atomic<int> accepted_{0};
   std::thread thread_;
 };
 
-}  // namespace gametest
+}  // namespace testsupport

@@ -1,0 +1,13 @@
+#pragma once
+#include "Scripts/Datas/Characters/CoronData.h"
+#include "Scripts/Datas/Characters/DroneDatabase.h"
+
+class CoronDatabase : public DroneDatabase {
+ public:
+  std::int32_t priceUpgrade() const override { return PriceOf(kPriceTableB); }
+  std::string describeSkill() const override;
+  std::unique_ptr<DroneData> GetData() const override;
+
+ protected:
+  std::unique_ptr<BaseData> NewData() const override { return std::make_unique<CoronData>(); }
+};

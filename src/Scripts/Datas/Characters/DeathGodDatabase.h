@@ -1,0 +1,14 @@
+#pragma once
+#include "Scripts/Datas/Characters/DeathGodData.h"
+#include "Scripts/Datas/Characters/HeroDatabase.h"
+
+class DeathGodDatabase : public HeroDatabase {
+ public:
+  std::int32_t priceUpgrade() const override;
+  // Upgrade 3 raises timeMainSkill by 0.1 a level.
+  std::unique_ptr<HeroData> GetData() const override;
+  std::string GetDescribeSkill(std::int32_t skillIndex) const override;
+
+ protected:
+  std::unique_ptr<BaseData> NewData() const override { return std::make_unique<DeathGodData>(); }
+};

@@ -1,0 +1,24 @@
+#include "Scripts/Datas/Characters/VehicleFreezeGunDatabase.h"
+
+#include "Scripts/Others/GameExtension.h"
+#include "Scripts/Others/StringFormat.h"
+#include "Scripts/Others/TextColor.h"
+
+namespace {
+// Two decimals kept, the rest dropped.
+float Cut(float value) { return GameExtension::Round(value, 2); }
+}  // namespace
+
+std::unique_ptr<VehicleData> VehicleFreezeGunDatabase::GetData(std::int32_t level) const {
+  auto values = VehicleDatabase::GetData(level);
+  auto* s = static_cast<VehicleFreezeData*>(values.get());
+  s->timeFreeze = s->timeFreeze * LevelFactor(level, 0.1f);
+  return values;
+}
+
+std::string VehicleFreezeGunDatabase::GetDescribe(std::int32_t level) const {
+  const auto values = GetData(level);
+  const auto* s = static_cast<const VehicleFreezeData*>(values.get());
+  return StringFormat::Format(DescribeText(), {GameExtension::ToColor(s->damage, TextColor::damageColor),
+                                     GameExtension::ToColor(Cut(s->timeFreeze), TextColor::timeColor)});
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "Scripts/Datas/Characters/VehicleLightningData.h"
+#include "Scripts/Datas/Characters/VehicleDatabase.h"
+
+class VehicleLightningDatabase : public VehicleDatabase {
+ public:
+  // damage grows by 0.1 of its authored value a level.
+  std::unique_ptr<VehicleData> GetData(std::int32_t level) const override;
+  std::string GetDescribe(std::int32_t level) const override;
+  using VehicleDatabase::GetData;
+
+ protected:
+  std::unique_ptr<VehicleData> NewData() const override { return std::make_unique<VehicleLightningData>(); }
+};

@@ -1,0 +1,16 @@
+#include "Scripts/Datas/Items/SoundWaveDatabase.h"
+
+#include "Scripts/Datas/ContentReader.h"
+#include "Scripts/Others/GameExtension.h"
+#include "Scripts/Others/StringFormat.h"
+#include "Scripts/Others/TextColor.h"
+
+void SoundWaveDatabase::ReadOwn(ContentReader& reader) {
+  soundWaveSource = reader.Template("soundWaveSource");
+  layerTarget = reader.Texts("layerTarget");
+  timeAction = reader.Float("timeAction");
+}
+
+std::string SoundWaveDatabase::describe() const {
+  return StringFormat::Format(DescribeText(), {GameExtension::ToColor(TimeAction(), TextColor::timeColor)});
+}

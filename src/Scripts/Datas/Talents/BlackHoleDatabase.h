@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "Scripts/Datas/Talents/TalentDatabase.h"
+
+class BlackHoleDatabase : public TalentDatabase {
+ public:
+  float ratioDamage = 0.0f;
+  float timeImpact = 0.0f;
+  std::vector<std::int32_t> countBlackHoles;
+  std::vector<float> ranges;
+
+  std::string GetTalentDescribe(std::int32_t level) const override;
+
+ protected:
+  void ReadOwn(ContentReader& reader) override;
+};
