@@ -1,0 +1,34 @@
+#include "Scripts/BonusEffect/EffectManager.h"
+
+#include "Scripts/Others/AudioManager.h"
+
+void EffectManager::OnCreate() {
+  instance_ = this;
+  if (!bonusEffect) bonusEffect = GetComponent<BE::BonusEffect>();
+}
+
+void EffectManager::OnDestroy() {
+  if (instance_.get() == this) instance_.reset();
+}
+
+void EffectManager::GemPop(engine::Transform* from) {
+  if (EffectManager* m = Instance()) GemPop(from, m->gemTrans);
+}
+
+void EffectManager::GoldPop(engine::Transform* from) {
+  if (EffectManager* m = Instance()) GoldPop(from, m->goldTrans);
+}
+
+void EffectManager::GemPop(engine::Transform* from, engine::Transform* to) {
+  if (EffectManager* m = Instance()) Pop(from, to, m->gemIcon);
+}
+
+void EffectManager::GoldPop(engine::Transform* from, engine::Transform* to) {
+  if (EffectManager* m = Instance()) Pop(from, to, m->goldIcon);
+}
+
+void EffectManager::Pop(engine::Transform* from, engine::Transform* to, const engine::Sprite* icon) {
+  EffectManager* m = Instance();
+  if (!m || !m->bonusEffect) return;
+  m->bonusEffect->Show(from, to, icon, [] { AudioManager::PlaySoundStatic("gold"); });
+}
