@@ -43,6 +43,18 @@ std::shared_ptr<engine::IAdMediation> MakeStandIn() {
 }
 
 std::size_t Index(AdFormat format) { return static_cast<std::size_t>(format); }
+
+const std::string& UnitId(AdFormat format) {
+  switch (format) {
+    case AdFormat::Interstitial:
+      return AdsManagerID::interstitialUnitId();
+    case AdFormat::AppOpen:
+      return AdsManagerID::appOpenUnitId();
+    case AdFormat::Rewarded:
+      break;
+  }
+  return AdsManagerID::rewardedUnitId();
+}
 }  // namespace
 
 // ---------------------------------------------------------------- services
@@ -154,15 +166,16 @@ bool AdsManager::IsReadyAppOpenVideo() const { return IsReady(AdFormat::AppOpen)
 void AdsManager::ShowRewardedVideo(std::function<void(bool)> onComplete, std::function<void()> onClose) {
   onCompleteRewardedVideo = std::move(onComplete);
   onCloseRewardedVideo = std::move(onClose);
-  Mediation().Show(AdFormat::Rewarded, AdsManagerID::rewardedUnitId());
+  Mediation().Show(AdFormat::Rewarded);
 }
-void AdsManager::ShowInterstitialVideo() { Mediation().Show(AdFormat::Interstitial, AdsManagerID::interstitialUnitId()); }
-void AdsManager::ShowAppOpenVideo() { Mediation().Show(AdFormat::AppOpen, AdsManagerID::appOpenUnitId()); }
+void AdsManager::ShowInterstitialVideo() { Mediation().Show(AdFormat::Interstitial); }
+void AdsManager::ShowAppOpenVideo() { Mediation().Show(AdFormat::AppOpen); }
 
 void AdsManager::Load(AdFormat format) {
   StopRoutine(reload_[Index(format)]);
   reload_[Index(format)] = {};
   engine::Log::Debug(std::string("advert load starts: ") + engine::AdFormatName(format));
+  engine::Log::Debug("advert unit: " + UnitId(format));
   Mediation().Load(format);
 }
 void AdsManager::LoadRewardedAd() { Load(AdFormat::Rewarded); }
