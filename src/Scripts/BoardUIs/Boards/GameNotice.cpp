@@ -8,20 +8,13 @@
 #include "Scripts/BoardUIs/Boards/PopupConfirm.h"
 #include "Scripts/BoardUIs/Boards/PopupNotice.h"
 #include "Scripts/Language/LanguageManager.h"
+#include "Scripts/Others/StringFormat.h"
 #include "Scripts/Others/TextIcon.h"
 
 namespace {
 // The language texts take the icon as {0}.
-std::string WithIcon(std::string text, const char* icon) {
-  for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at)) {
-    text.replace(at, 3, icon);
-    at += std::char_traits<char>::length(icon);
-  }
-  return text;
-}
-
 void NotEnough(const char* key, const char* icon) {
-  const std::string text = WithIcon(language::LanguageManager::GetText(key), icon);
+  const std::string text = StringFormat::Format(language::LanguageManager::GetText(key), {icon});
   Menu* menu = Menu::Instance();
   if (menu && menu->IsOpenTab(0))
     GameNotice::PushNotice(text);
