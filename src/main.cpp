@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "GameStart/Manager/GameApp.h"
 #include "Scenes/RenderDemo.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   }
   engine::Engine& engine = *enginePtr;
   auto* renderSystem = engine.GetSystem<engine::RenderSystem>();
+  GameApp::Setup(engine);
 
   if (sceneName.empty()) sceneName = engine::Engine::HasScene("GameStart") ? "GameStart" : scenes::kRenderDemo;
   if (!engine.LoadSceneNow(sceneName)) {

@@ -4,7 +4,12 @@
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Datas/GameSettings.h"
 #include "Scripts/Datas/GameSetup.h"
+#include "Scripts/Others/Cloud/RealtimeDatabaseManager.h"
+#include "Scripts/Others/Downloader.h"
 #include "Scripts/Others/EventDispatcher.h"
+#include "Scripts/Others/GraphicManager.h"
+#include "Scripts/Others/Link.h"
+#include "KordaneMoreGame/Downloader.h"
 #include "Scripts/Others/RemoteConfigClient.h"
 #include "Scripts/Others/ServiceManager.h"
 #include "Scripts/Others/TimeGame.h"
@@ -32,6 +37,12 @@ void GameFixture::ResetStatics() {
   GameSetup::Reset();
   GameTournamentSetup::tournamentType = TournamentType::normal;
   RemoteConfigClient::Use(nullptr);
+  RealtimeDatabaseManager::UseDatabase(nullptr);
+  Downloader::UseHttpClient(nullptr);
+  moreGame::Downloader::UseHttpClient(nullptr);
+  GraphicManager::res = {};
+  GraphicManager::SetResolutionHandler({});
+  Link::Reset();
 }
 
 void GameFixture::TearDown() {

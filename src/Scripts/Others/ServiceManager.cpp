@@ -1,9 +1,14 @@
 #include "Scripts/Others/ServiceManager.h"
 
+#include <engine/routine/Routine.h>
+#include <engine/scene/GameObject.h>
 #include <engine/services/DesktopDevice.h>
 #include <engine/services/LocalGamesService.h>
 
 #include "Scripts/Datas/GameSettings.h"
+#include "Scripts/Others/ServicePolling.h"
+#include "Scripts/Others/TestUser.h"
+#include "Scripts/Others/WaitTask.h"
 
 namespace {
 std::shared_ptr<engine::IGamesService>& GamesServiceSlot() {
@@ -13,6 +18,12 @@ std::shared_ptr<engine::IGamesService>& GamesServiceSlot() {
 std::shared_ptr<engine::IDevice>& DeviceSlot() {
   static std::shared_ptr<engine::IDevice> device;
   return device;
+}
+
+engine::Routine IESignIn(engine::Task<engine::Unit> task, std::function<void(bool)> callback) {
+  co_await WaitTask(task);
+  co_await engine::Wait::EndOfFrame();
+  if (callback) callback(task.IsCompleted());
 }
 }  // namespace
 
@@ -35,7 +46,60 @@ engine::IDevice& ServiceManager::Device() {
 }
 
 LocalUser ServiceManager::GetUser() {
-  if (GameSettings::TestService()) return {true, Device().DeviceName(), Device().DeviceId()};
+  if (GameSettings::TestService()) {
+    const TestUser& user = TestUser::instance();
+    return {user.authenticated(), user.userName(), user.id()};
+  }
   const engine::IGamesService& service = GamesService();
   return {service.IsAuthenticated(), service.UserName(), service.UserId()};
+}
+
+void ServiceManager::CreateInstance() {
+  if (Instance()) return;
+  engine::GameObject::Create("Service-System")->AddComponent<ServiceManager>();
+}
+
+void ServiceManager::OnCreate() {
+  if (Instance() && Instance() != this) {
+    duplicate_ = true;
+    engine::GameObject::Destroy(gameObject());
+    return;
+  }
+  instance_ = this;
+  engine::GameObject::DontDestroyOnLoad(gameObject());
+  GamesService();
+  polled_ = GamesServiceSlot();  // kept alive while it is polled
+  polled_->Activate();
+  pumped_ = service_polling::Start(polled_.get());
+}
+
+void ServiceManager::OnUpdate() {
+  if (!pumped_ && polled_) polled_->Poll();
+}
+
+void ServiceManager::OnDestroy() {
+  if (duplicate_) return;
+  if (pumped_) service_polling::Stop(polled_.get());
+  if (instance_.get() == this) instance_.reset();
+}
+
+bool ServiceManager::IsSignIn() { return Device().IsInternetReachable() && GetUser().authenticated; }
+
+bool ServiceManager::IsSignInService() { return Instance() && IsSignIn(); }
+
+void ServiceManager::SignInService(std::function<void(bool)> callback) {
+  if (ServiceManager* service = Instance()) {
+    service->SignIn(std::move(callback));
+    return;
+  }
+  if (callback) callback(false);
+}
+
+void ServiceManager::SignIn(std::function<void(bool)> callback) {
+  engine::IGamesService& service = GamesService();
+  if (!Device().IsInternetReachable() || !service.IsActivated()) {
+    if (callback) callback(false);
+    return;
+  }
+  StartRoutine(IESignIn(service.Authenticate(), std::move(callback)));
 }

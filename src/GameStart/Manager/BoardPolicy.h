@@ -1,0 +1,15 @@
+#pragma once
+// The privacy board of the start scene: a link to the privacy page and an
+// accept button that records the consent ("KeyPrivacyPolicy").
+#include <engine/scene/Component.h>
+
+#include "GamePlay/Boards/IBoard.h"
+
+class BoardPolicy : public engine::Component, public IBoard {
+ public:
+  void OnBegin() override {}
+  void OnClose() override {}
+
+  void OnClickLinkPolicy();
+  void OnClickAcept();
+};

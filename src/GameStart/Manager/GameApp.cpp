@@ -1,0 +1,35 @@
+#include "GameStart/Manager/GameApp.h"
+
+#include <engine/anim/AnimationSystem.h>
+#include <engine/audio/AudioSystem.h>
+#include <engine/physics/PhysicsSystem2D.h>
+#include <engine/render/RenderSystem.h>
+#include <engine/scene/Engine.h>
+#include <engine/services/ServicePump.h>
+#include <engine/ui/Font.h>
+#include <engine/ui/TtfUiFont.h>
+#include <engine/ui/UiSystem.h>
+
+#include "GameStart/Manager/StartupHooks.h"
+#include "Scenes/GameScenes.h"
+
+void GameApp::Setup(engine::Engine& engine) {
+  // The pump first: services answer before the frame's hooks read them.
+  if (!engine.GetSystem<engine::ServicePump>()) engine.AddSystem<engine::ServicePump>();
+  if (!engine.GetSystem<engine::PhysicsSystem2D>()) engine.AddSystem<engine::PhysicsSystem2D>();
+  if (!engine.GetSystem<engine::AudioSystem>()) engine.AddSystem<engine::AudioSystem>();
+  if (!engine.GetSystem<engine::AnimationSystem>()) engine.AddSystem<engine::AnimationSystem>();
+  if (!engine.GetSystem<engine::ui::UiSystem>()) {
+    auto& ui = engine.AddSystem<engine::ui::UiSystem>();
+    ui.UseEngineInput();
+    if (auto* render = engine.GetSystem<engine::RenderSystem>()) ui.AttachTo(*render);
+  }
+  if (!engine::ui::UiFont::Default()) engine::ui::UiFont::SetDefault(&engine::ui::TtfUiFont::Shared());
+  scenes::RegisterGameScenes();
+  RegisterStartupHooks();
+}
+
+bool GameApp::Start(engine::Engine& engine) {
+  Setup(engine);
+  return engine.LoadSceneNow(scenes::kGameStart);
+}

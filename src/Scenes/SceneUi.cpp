@@ -1,0 +1,166 @@
+#include "Scenes/SceneUi.h"
+
+#include <engine/anim/AnimationLoader.h>
+#include <engine/anim/Animator.h>
+
+#include "GamePlay/Boards/Board_UIs.h"
+#include "GamePlay/Boards/Popup_UIs.h"
+#include "Scripts/BoardUIs/Boards/Description.h"
+#include "Scripts/BoardUIs/Boards/GameLayout.h"
+#include "Scripts/BoardUIs/Boards/PopupConfirm.h"
+#include "Scripts/BoardUIs/Boards/PopupNotice.h"
+#include "Scripts/Language/LanguageManager.h"
+#include "Scripts/Loading/LoadingManager.h"
+#include "Scripts/ObjectPooling/PoolingManager.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+namespace scenes {
+
+namespace {
+const Color kDim{0.02f, 0.03f, 0.08f, 0.72f};
+const Color kPanel = Color::FromBytes(38, 46, 78);
+const Color kText = Color::FromBytes(235, 240, 255);
+const Color kOk = Color::FromBytes(72, 190, 96);
+const Color kCancel = Color::FromBytes(214, 84, 72);
+
+GameObject* MakePopupFrame(const std::string& name, Transform* parent, Vector2 panelSize) {
+  auto* root = MakeStretched(name, parent)->gameObject();
+  root->AddComponent<ui::Image>()->color(kDim);  // swallows touches behind the popup
+  auto* panel = MakeImage("Panel", &root->transform(), {0, 0}, panelSize, "ui_panel", kPanel);
+  (void)panel;
+  return root;
+}
+
+void BuildLoadingOverlay() {
+  auto* canvas = MakeCanvas("CanvasLoading", 100);
+  auto* overlay = MakeStretched("LoadingManager", canvas->transform())->gameObject();
+  const Color door = Color::FromBytes(44, 52, 76);
+  MakeImage("DoorLeft", &overlay->transform(), {-320, 0}, {644, 760}, "ui_door", door);
+  auto* right = MakeImage("DoorRight", &overlay->transform(), {320, 0}, {644, 760}, "ui_door", door);
+  right->transform()->localScale({-1, 1, 1});
+  auto* emblem = MakeImage("Emblem", &overlay->transform(), {0, 40}, {150, 150}, "ui_emblem", Color::FromBytes(255, 196, 64));
+  (void)emblem;
+  auto* tip = MakeLabel("Tip", &overlay->transform(), {0, -120}, {900, 60}, "", 26, kText);
+  tip->hAlign = ui::Label::HAlign::Center;
+  auto* manager = overlay->AddComponent<LoadingManager>();
+  manager->tipText = tip;
+  if (auto controller = engine::AnimationLibrary::Controller("scene_loading")) {
+    manager->anim = overlay->AddComponent<engine::Animator>(controller);
+  }
+}
+
+void BuildPopups() {
+  auto* canvas = MakeCanvas("CanvasPopup", 50);
+  auto* popups = MakeStretched("Popup_UIs", canvas->transform())->gameObject();
+
+  auto* notice = MakePopupFrame("NoticePopup", &popups->transform(), {620, 320});
+  auto* noticeComp = notice->AddComponent<PopupNotice>();
+  Transform* noticePanel = notice->transform().Find("Panel");
+  noticeComp->describeText = MakeLabel("Text", noticePanel, {0, 40}, {560, 180}, "", 28, kText);
+  noticeComp->describeText->hAlign = ui::Label::HAlign::Center;
+  noticeComp->describeText->vAlign = ui::Label::VAlign::Middle;
+  MakeButton("ButtonOk", noticePanel, {0, -105}, {200, 70}, "ui_button", kOk, "OK", 30,
+             [noticeComp] { noticeComp->Close(); });
+  notice->SetActive(false);
+
+  auto* confirm = MakePopupFrame("ConfirmPopup", &popups->transform(), {660, 340});
+  auto* confirmComp = confirm->AddComponent<PopupConfirm>();
+  Transform* confirmPanel = confirm->transform().Find("Panel");
+  confirmComp->describeText = MakeLabel("Text", confirmPanel, {0, 45}, {600, 190}, "", 28, kText);
+  confirmComp->describeText->hAlign = ui::Label::HAlign::Center;
+  confirmComp->describeText->vAlign = ui::Label::VAlign::Middle;
+  MakeButton("ButtonOk", confirmPanel, {-130, -110}, {210, 70}, "ui_button", kOk, "OK", 30,
+             [confirmComp] { confirmComp->OnOk(); });
+  MakeButton("ButtonCancel", confirmPanel, {130, -110}, {210, 70}, "ui_button", kCancel,
+             language::LanguageManager::GetText("button_cancel"), 30, [confirmComp] { confirmComp->OnCancel(); });
+  confirm->SetActive(false);
+
+  auto* tooltip = MakeStretched("Description", &popups->transform())->gameObject();
+  auto* description = tooltip->AddComponent<Description>();
+  auto* board = MakeImage("Board", &tooltip->transform(), {0, 0}, {360, 140}, "ui_panel", kPanel);
+  description->board = board->gameObject();
+  description->describeText = MakeLabel("Text", board->transform(), {0, 0}, {330, 120}, "", 22, kText);
+  tooltip->SetActive(false);
+
+  popups->AddComponent<Popup_UIs>();
+
+  auto* layout = MakeStretched("GameLayout", canvas->transform())->gameObject();
+  auto* process = MakeStretched("Process", &layout->transform())->gameObject();
+  process->AddComponent<ui::Image>()->color(kDim);
+  MakeImage("Spinner", &process->transform(), {0, 0}, {96, 96}, "ui_spinner", Color::FromBytes(255, 196, 64));
+  process->SetActive(false);
+  layout->AddComponent<GameLayout>()->process = process;
+}
+}  // namespace
+
+ui::Canvas* MakeCanvas(const std::string& name, int order) {
+  auto* go = GameObject::Create(name);
+  auto* canvas = go->AddComponent<ui::Canvas>();
+  canvas->scaleMode = ui::Canvas::ScaleMode::ScaleWithScreenSize;
+  canvas->referenceResolution = {1280, 720};
+  canvas->matchWidthOrHeight = 0.5f;
+  canvas->sortingOrder = order;
+  go->AddComponent<ui::GraphicRaycaster>();
+  return canvas;
+}
+
+ui::RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 pos, Vector2 size) {
+  auto* go = GameObject::Create(name, parent);
+  auto* rt = go->AddComponent<ui::RectTransform>();
+  rt->sizeDelta(size);
+  rt->anchoredPosition(pos);
+  return rt;
+}
+
+ui::RectTransform* MakeStretched(const std::string& name, Transform* parent) {
+  auto* go = GameObject::Create(name, parent);
+  auto* rt = go->AddComponent<ui::RectTransform>();
+  rt->StretchToParent();
+  return rt;
+}
+
+ui::Image* MakeImage(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, const std::string& sprite,
+                     Color color) {
+  auto* image = MakeRect(name, parent, pos, size)->gameObject()->AddComponent<ui::Image>();
+  if (!sprite.empty()) image->sprite(sprite);
+  image->color(color);
+  return image;
+}
+
+ui::Label* MakeLabel(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, const std::string& text,
+                     float fontSize, Color color) {
+  auto* label = MakeRect(name, parent, pos, size)->gameObject()->AddComponent<ui::Label>();
+  label->fontSize = fontSize;
+  label->color(color);
+  label->raycastTarget = false;
+  label->text(text);
+  return label;
+}
+
+ui::Button* MakeButton(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, const std::string& sprite,
+                       Color color, const std::string& caption, float fontSize, std::function<void()> onClick) {
+  auto* image = MakeImage(name, parent, pos, size, sprite, color);
+  auto* button = image->gameObject()->AddComponent<ui::Button>();
+  auto* text = MakeLabel("Text", image->transform(), {0, 2}, size, "<b>" + caption + "</b>", fontSize, Color::white());
+  text->hAlign = ui::Label::HAlign::Center;
+  text->vAlign = ui::Label::VAlign::Middle;
+  if (onClick) button->onClick.Add([fn = std::move(onClick)] { fn(); });
+  return button;
+}
+
+void BuildSceneRoots(const BoardsBuilder& boards) {
+  auto* canvas = MakeCanvas("CanvasBoards", 10);
+  auto* stack = MakeStretched("Board_UIs", canvas->transform())->gameObject();
+  if (boards) boards(&stack->transform());
+  stack->AddComponent<Board_UIs>();
+  BuildPopups();
+  BuildLoadingOverlay();
+  GameObject::Create("PoolingManager")->AddComponent<PoolingManager>();
+}
+
+}  // namespace scenes

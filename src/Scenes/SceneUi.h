@@ -1,0 +1,43 @@
+#pragma once
+// Builders the scene data uses: UI elements, and the roots every game scene
+// holds (loading overlay, board stack, popups, busy overlay, object pool).
+#include <functional>
+#include <string>
+
+#include <engine/math/Color.h>
+#include <engine/math/Vector2.h>
+#include <engine/scene/GameObject.h>
+#include <engine/ui/Canvas.h>
+#include <engine/ui/Graphic.h>
+#include <engine/ui/Label.h>
+#include <engine/ui/RectTransform.h>
+#include <engine/ui/Selectable.h>
+
+namespace scenes {
+
+// A screen canvas scaled from 1280 x 720, drawn in `order`.
+engine::ui::Canvas* MakeCanvas(const std::string& name, int order);
+// A rect anchored at the parent's centre.
+engine::ui::RectTransform* MakeRect(const std::string& name, engine::Transform* parent, engine::Vector2 pos,
+                                    engine::Vector2 size);
+// A rect over the whole parent.
+engine::ui::RectTransform* MakeStretched(const std::string& name, engine::Transform* parent);
+engine::ui::Image* MakeImage(const std::string& name, engine::Transform* parent, engine::Vector2 pos,
+                             engine::Vector2 size, const std::string& sprite, engine::Color color);
+engine::ui::Label* MakeLabel(const std::string& name, engine::Transform* parent, engine::Vector2 pos,
+                             engine::Vector2 size, const std::string& text, float fontSize,
+                             engine::Color color = engine::Color::white());
+// A button with a centred caption; `onClick` runs on a click.
+engine::ui::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 pos,
+                               engine::Vector2 size, const std::string& sprite, engine::Color color,
+                               const std::string& caption, float fontSize, std::function<void()> onClick);
+
+// Boards the scene adds under its Board_UIs (each inactive, carrying an IBoard).
+using BoardsBuilder = std::function<void(engine::Transform* boards)>;
+
+// The roots of a game scene: the loading overlay (playing its opening), the
+// board stack with the scene's boards, the popups "NoticePopup",
+// "ConfirmPopup" and "Description", the busy overlay and the object pool.
+void BuildSceneRoots(const BoardsBuilder& boards = {});
+
+}  // namespace scenes

@@ -1,0 +1,74 @@
+#pragma once
+// The one gateway between the game and the cloud JSON-tree database. Each
+// request runs as a routine on the gateway's persistent object and answers on
+// the main thread through its callback:
+//
+//   outcome                      reads            writes, deletes   transactions
+//   offline when called          nothing, at once (no test)          (no test)
+//   completed                    the snapshot     true              true when the node exists after the commit
+//   update aborted               -                -                 false
+//   failed or cancelled          nothing          false             false
+//   refused path                 nothing, at once false, at once    false, at once
+//   StopProcess on the handle    never called
+//   no gateway                   no handle, never called
+//
+// The routine's first step runs inside the call; every other answer comes on
+// a later frame. No retries, no time-outs, no cache. A path holding a
+// character the database refuses in keys (. # $ [ ]) is refused here, before
+// anything is issued, with a log line.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <engine/routine/Routine.h>
+#include <engine/scene/Component.h>
+#include <engine/scene/Object.h>
+#include <engine/services/ICloudTree.h>
+#include <nlohmann/json.hpp>
+
+class RealtimeDatabaseManager : public engine::Component {
+ public:
+  using SnapshotCallback = std::function<void(std::optional<engine::CloudSnapshot>)>;
+  using BoolCallback = std::function<void(bool)>;
+
+  static RealtimeDatabaseManager* Instance() { return instance_.get(); }
+  // Start-up hook: makes the gateway's persistent object unless one exists.
+  static void Init();
+
+  static engine::RoutineHandle DownloadDatabase(std::string_view path, SnapshotCallback callback);
+  static engine::RoutineHandle DownloadQuery(const std::optional<engine::CloudReference>& query,
+                                             SnapshotCallback callback);
+  static engine::RoutineHandle UploadDatabaseJson(std::string_view path, std::string_view json,
+                                                  BoolCallback callback = {});
+  // A text, number, boolean or map of such values; null removes the node.
+  static engine::RoutineHandle UploadDatabase(std::string_view path, const nlohmann::json& value,
+                                              BoolCallback callback = {});
+  static engine::RoutineHandle DeleteDatabase(std::string_view path, BoolCallback callback = {});
+  static engine::RoutineHandle RunTransaction(std::string_view path, engine::CloudUpdateFunction function,
+                                              BoolCallback callback = {});
+  // The node reference to build queries on; nothing without a gateway or for a refused path.
+  static std::optional<engine::CloudReference> GetReference(std::string_view path);
+  // Stops waiting: the callback never comes; what was issued is not withdrawn.
+  static void StopProcess(const engine::RoutineHandle& handle);
+
+  // The database client's default instance, taken by the gateway when it is
+  // made; without one set, the embedded in-process tree in the data folder.
+  static void UseDatabase(std::shared_ptr<engine::ICloudTree> client);
+  static std::shared_ptr<engine::ICloudTree> DefaultDatabase();
+
+  engine::ICloudTree* database = nullptr;
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  static std::optional<engine::CloudReference> Reference(std::string_view path);
+  static inline engine::Ref<RealtimeDatabaseManager> instance_;
+  std::shared_ptr<engine::ICloudTree> client_;
+  bool duplicate_ = false;
+  bool pumped_ = false;
+};

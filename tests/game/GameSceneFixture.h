@@ -1,0 +1,74 @@
+#pragma once
+// A GameFixture with the systems the game's scenes use (audio on the null
+// mixer), the game's scenes and start-up hooks registered, and the device and
+// games service as stand-ins in the test's data folder.
+#include <memory>
+#include <string>
+
+#include <engine/anim/AnimationSystem.h>
+#include <engine/audio/AudioSystem.h>
+#include <engine/scene/Engine.h>
+#include <engine/services/DesktopDevice.h>
+#include <engine/services/LocalGamesService.h>
+#include <engine/services/MemoryCloudClient.h>
+#include <engine/services/MemoryCloudTree.h>
+#include <engine/services/ServicePump.h>
+#include <engine/ui/UiSystem.h>
+
+#include "GameFixture.h"
+#include "GameStart/Manager/GameApp.h"
+#include "Scripts/Language/LanguageManager.h"
+#include "Scripts/Others/Cloud/RealtimeDatabaseManager.h"
+#include "Scripts/Others/ServiceManager.h"
+
+namespace gametest {
+
+class GameSceneFixture : public GameFixture {
+ public:
+  void SetUp() override {
+    GameFixture::SetUp();
+    // The scenes read language texts; the machine's locale must not choose them.
+    language::LanguageManager::systemLanguage = [] { return std::string(); };
+    engine::DesktopDeviceSettings d;
+    d.idFile = dataDir_ + "/device-id";
+    d.urlOpener = [this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    };
+    device = std::make_shared<engine::DesktopDevice>(d);
+    ServiceManager::UseDevice(device);
+    engine::LocalGamesServiceSettings g;
+    g.identityFile = dataDir_ + "/identity.json";
+    games = std::make_shared<engine::LocalGamesService>(g);
+    ServiceManager::UseGamesService(games);
+    tree = engine::MemoryCloudTree::Create();
+    cloud = std::shared_ptr<engine::MemoryCloudClient>(tree->Connect());
+    RealtimeDatabaseManager::UseDatabase(cloud);
+    AddSystems(eng());
+  }
+  static void AddSystems(engine::Engine& e) {
+    e.AddSystem<engine::ServicePump>();
+    engine::AudioOptions o;
+    o.output = engine::AudioOptions::Output::Null;
+    e.AddSystem<engine::AudioSystem>(o);
+    e.AddSystem<engine::AnimationSystem>();
+    e.AddSystem<engine::ui::UiSystem>();
+    GameApp::Setup(e);
+  }
+  // Frames until the active scene is `name` (at most two seconds).
+  bool RunUntilScene(const std::string& name) {
+    for (int i = 0; i < 120; ++i) {
+      if (eng().ActiveSceneName() == name) return true;
+      Frame();
+    }
+    return eng().ActiveSceneName() == name;
+  }
+
+  std::shared_ptr<engine::DesktopDevice> device;
+  std::shared_ptr<engine::LocalGamesService> games;
+  std::shared_ptr<engine::MemoryCloudTree> tree;
+  std::shared_ptr<engine::MemoryCloudClient> cloud;
+  std::vector<std::string> opened;
+};
+
+}  // namespace gametest
