@@ -1,6 +1,7 @@
 // Start-up hooks, the start scene, and scene changes through the loading overlay.
 #include <gtest/gtest.h>
 
+#include <engine/audio/AudioSystem.h>
 #include <engine/core/Time.h>
 #include <engine/scene/Engine.h>
 
@@ -186,4 +187,30 @@ TEST_F(StartupTest, LoadSceneWithoutAnOverlayDoesNothing) {
   LoadingManager::LoadScene("GameMenu");
   Frames(60);
   EXPECT_EQ(eng().ActiveSceneName(), "BareScene");
+}
+
+TEST_F(StartupTest, EverySoundAndMusicKeyHasALoadedClip) {
+  Boot();
+  auto* audio = engine::AudioSystem::Current();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_TRUE(audio->loadReport().errors.empty()) << audio->loadReport().errors.front();
+  const char* sounds[] = {"absorb", "boss_warning", "door_close", "explosive", "explosive_2", "explosive_3", "gold",
+                          "heal", "key_board", "lightning_shoots", "lose", "win", "machine_shoots", "strong_shoots",
+                          "megan_skill", "raphen_skill", "rescued_loading", "rescued_1", "rescued_2", "star_super",
+                          "click_fail", "reset_skillPoint_hero", "select_hero", "star", "upgrade_level_hero",
+                          "upgrade_skill_hero", "saw_hit"};
+  for (const char* key : sounds) {
+    SCOPED_TRACE(key);
+    const AudioPackClip* pack = AudioManager::Instance()->FindPack(key);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_FALSE(pack->loop);
+    EXPECT_TRUE(audio->clips().Has(key));
+  }
+  for (const char* key : {"loadStart_soundTrack", "menu_soundTrack", "game_soundTrack_boss"}) {
+    SCOPED_TRACE(key);
+    const AudioPackClip* pack = AudioManager::Instance()->FindPack(key);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_TRUE(pack->loop);
+    EXPECT_TRUE(audio->clips().Has(key));
+  }
 }
