@@ -191,6 +191,21 @@ TEST_F(AdsTest, ClosingBeforeTheRewardGivesNothingAndEndsThePause) {
   EXPECT_TRUE(RunUntil([this] { return manager->IsReadyRewardedVideo(); }, 2)) << "the next video loads";
 }
 
+TEST_F(AdsTest, LeavingTheSceneDuringTheCountdownEndsThePause) {
+  LoadScene();
+  ASSERT_TRUE(RunUntil([this] { return manager->IsReadyRewardedVideo(); }, 3));
+  int rewarded = 0;
+  WatchAds::WatchRewardedVideo([&] { ++rewarded; });
+  Countdown()->SetCount(3);
+  ASSERT_TRUE(Paused());
+  LoadScene();  // the countdown goes with its scene before reaching 0
+  Frames(2);
+  EXPECT_EQ(rewarded, 0);
+  EXPECT_FALSE(engine::AudioListener::pause()) << "the sound is not left paused";
+  EXPECT_EQ(TimeGame::TimeScaleAds(), 1.0f);
+  EXPECT_FALSE(ads->Showing().has_value());
+}
+
 TEST_F(AdsTest, DisplayFailureEndsThePauseAndLoadsAgain) {
   LoadScene();
   ASSERT_TRUE(RunUntil([this] { return manager->IsReadyRewardedVideo(); }, 3));

@@ -210,10 +210,22 @@ TEST_F(BoardsTest, CountdownRunsItsCallbackOnceAtZero) {
   popup->OnAnimationEvent("SetCount", engine::AnimationEventArg::Int(3));
   EXPECT_EQ(popup->countText->text(), "3");
   EXPECT_TRUE(holder->activeSelf());
+  int abandoned = 0;
+  popup->abandoned = [&] { ++abandoned; };
   popup->SetCount(0);
   popup->SetCount(0);
   EXPECT_EQ(shown, 1);
+  EXPECT_EQ(abandoned, 0);
   EXPECT_FALSE(holder->activeSelf());
+
+  // A countdown that goes away before 0 tells whoever waits on it, once.
+  holder->SetActive(true);
+  popup->callback = [&] { ++shown; };
+  popup->abandoned = [&] { ++abandoned; };
+  GameObject::Destroy(holder);
+  Frame();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(abandoned, 1);
 }
 
 TEST(GameMenuController, ActionsQueueOnce) {

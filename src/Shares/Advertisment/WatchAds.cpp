@@ -61,7 +61,9 @@ void WatchAds::WatchRewardedVideo(std::function<void()> onComplete) {
   auto action = [onComplete = std::move(onComplete)] { ShowVideo(onComplete); };
   // A scene without the countdown popup shows the video at once rather than
   // staying paused with nothing to end the pause.
-  if (!AdsConfirmManager::Confirm(action)) action();
+  // A countdown that goes with its scene before reaching 0 must not leave the
+  // game and its sound paused.
+  if (!AdsConfirmManager::Confirm(action, EndPause)) action();
 }
 
 bool WatchAds::IsLoadedVideoInterstitial() {

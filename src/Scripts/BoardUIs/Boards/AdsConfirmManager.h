@@ -12,8 +12,9 @@ class AdsConfirmManager : public engine::Component {
   static AdsConfirmManager* Instance() { return instance_.get(); }
   PopupAdsConfirm* popup = nullptr;
 
-  // Shows the countdown; `callback` runs when it reaches 0. False when the scene has no countdown.
-  static bool Confirm(std::function<void()> callback);
+  // Shows the countdown; `callback` runs when it reaches 0, `abandoned` when the
+  // countdown ends without reaching it. False when the scene has no countdown.
+  static bool Confirm(std::function<void()> callback, std::function<void()> abandoned = {});
 
  protected:
   void OnCreate() override { instance_ = this; }

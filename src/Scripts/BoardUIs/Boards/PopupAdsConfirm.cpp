@@ -9,8 +9,17 @@ void PopupAdsConfirm::SetCount(int count) {
   if (count != 0) return;
   auto fn = std::move(callback);
   callback = nullptr;
+  abandoned = nullptr;
   if (fn) fn();
   gameObject()->SetActive(false);
+}
+
+void PopupAdsConfirm::OnDisable() {
+  if (!callback) return;
+  callback = nullptr;
+  auto fn = std::move(abandoned);
+  abandoned = nullptr;
+  if (fn) fn();
 }
 
 bool PopupAdsConfirm::OnAnimationEvent(std::string_view name, const engine::AnimationEventArg& arg) {

@@ -11,7 +11,13 @@ class PopupAdsConfirm : public engine::Component, public engine::IAnimationEvent
  public:
   engine::ui::Label* countText = nullptr;
   std::function<void()> callback;
+  // Runs instead when the countdown goes away before it reached 0 (its scene
+  // unloaded), so whoever paused for it can resume.
+  std::function<void()> abandoned;
 
   void SetCount(int count);
   bool OnAnimationEvent(std::string_view name, const engine::AnimationEventArg& arg) override;
+
+ protected:
+  void OnDisable() override;
 };
