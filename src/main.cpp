@@ -10,6 +10,7 @@
 
 #include "GameStart/Manager/GameApp.h"
 #include "Scenes/RenderDemo.h"
+#include "Scenes/StageLauncher.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
   std::string screenshot;
   std::string sceneName;
   bool fullscreen = false;
+  int stage = 0;
+  app.add_option("--stage", stage, "Start straight in this stage (normal mode, the saved hero)")->check(CLI::PositiveNumber);
   app.add_option("--screenshot", screenshot, "Write a PNG of the last frame's view to this file");
   app.add_option("--scene", sceneName, "Scene to start in (default: the game's first scene, else the render demo)");
   app.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 or Alt+Enter toggles it)");
@@ -77,7 +80,12 @@ int main(int argc, char** argv) {
   GameApp::Setup(engine);
 
   if (sceneName.empty()) sceneName = engine::Engine::HasScene("GameStart") ? "GameStart" : scenes::kRenderDemo;
-  if (!engine.LoadSceneNow(sceneName)) {
+  if (stage > 0) {
+    if (!scenes::StartStage(engine, stage)) {
+      std::fprintf(stderr, "cannot start stage %d\n", stage);
+      return 1;
+    }
+  } else if (!engine.LoadSceneNow(sceneName)) {
     std::fprintf(stderr, "unknown scene %s\n", sceneName.c_str());
     return 1;
   }

@@ -1,0 +1,5 @@
+#include "GamePlay/Camera/Vibrator.h"
+
+#include "GamePlay/Camera/CameraVibrate.h"
+
+void Vibrator::OnEnable() { CameraVibrate::Vibrate(time); }

@@ -1,0 +1,179 @@
+#include "GamePlay/Managers/GamePlay_Controller.h"
+
+#include <cmath>
+
+#include <engine/core/Random.h>
+#include <engine/scene/GameObject.h>
+
+#include "GameMenu/Manager/GameMenu_Controller.h"
+#include "GamePlay/Boards/Board_UIs.h"
+#include "GamePlay/Managers/GamePlay_Data.h"
+#include "GamePlay/Managers/StageOnline.h"
+#include "GamePlay/Managers/StageResult.h"
+#include "Scripts/Datas/Equipments/EquipmentValues.h"
+#include "Scripts/Datas/GameDatas.h"
+#include "Scripts/Datas/GameSetup.h"
+#include "Scripts/Datas/QuestValue.h"
+#include "Scripts/Datas/ResourcesData.h"
+#include "Scripts/Loading/LoadingManager.h"
+#include "Scripts/Others/AudioManager.h"
+#include "Scripts/Others/GameAnalytics.h"
+#include "Scripts/Others/ServiceManager.h"
+#include "Scripts/Others/TimeGame.h"
+
+void GamePlay_Controller::OnCreate() {
+  instance_ = this;
+  // Before the hero loader builds the hero: its stats and skill reload read the totals.
+  EquipmentValues::CaculateData();
+}
+
+void GamePlay_Controller::OnDestroy() {
+  if (instance_.get() == this) instance_.reset();
+}
+
+void GamePlay_Controller::OnStart() {
+  PlaySoundTrack(false);
+  if (GameSetup::gameMode == GameMode::normal && GameSetup::gameLevel == GameLevel::normal)
+    GameAnalytics::LogEventPlayGame(GameSetup::stageSelected);
+  if (GameSetup::rescuedHostageActivate() && GameSetup::gameMode == GameMode::tournament)
+    OpenBoard("BoardNoticeRescuedHostage");
+}
+
+void GamePlay_Controller::OpenBoard(std::string_view boardName) { OpenAndReturnBoard(boardName); }
+
+engine::GameObject* GamePlay_Controller::OpenAndReturnBoard(std::string_view boardName) {
+  TimeGame::TimeScalePauseGame(0.0f);
+  Board_UIs* boards = Board_UIs::Instance();
+  return boards ? boards->OpenAndReturnBoard(boardName) : nullptr;
+}
+
+void GamePlay_Controller::CloseBoard(std::string_view boardName) {
+  Board_UIs* boards = Board_UIs::Instance();
+  if (boards) boards->CloseBoard(boardName);
+  TimeGame::TimeScalePauseGame(boards && boards->IsBoardOpening() ? 0.0f : 1.0f);
+}
+
+void GamePlay_Controller::CallWarningScreen() {
+  if (engine::GameObject* w = warningScreenObj.get()) w->SetActive(true);
+}
+
+void GamePlay_Controller::PlaySoundTrack(bool boss) {
+  StopRoutine(soundTrack_);
+  soundTrack_ = {};
+  if (boss) {
+    AudioManager::PlayMusicStatic("game_soundTrack_boss");
+    return;
+  }
+  soundTrack_ = StartRoutine(IEChangeSoundTrack());
+}
+
+engine::Routine GamePlay_Controller::IEChangeSoundTrack() {
+  if (soundTracks.empty()) co_return;
+  for (;;) {
+    const AudioPackClip& clip = soundTracks[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(soundTracks.size())))];
+    AudioManager::PlayMusicStatic(&clip);
+    const float length = clip.audioClip ? clip.audioClip->length() : 0.0f;
+    co_await engine::Wait::Seconds(length + 10.0f);
+  }
+}
+
+void GamePlay_Controller::EndGame(bool victory) {
+  endGame = true;
+  TimeGame::TimeScalePauseGame(0.0f);
+  AudioManager::PlayMusicStatic(static_cast<const AudioPackClip*>(nullptr));
+  switch (GameSetup::gameMode) {
+    case GameMode::normal: NormalUpdate(victory); break;
+    case GameMode::arena: ArenaUpdate(); break;
+    case GameMode::tournament: TournamentUpdate(); break;
+    case GameMode::tryHero: LoadingManager::LoadScene("GameMenu"); break;
+    case GameMode::none: break;
+  }
+}
+
+void GamePlay_Controller::NormalUpdate(bool victory) {
+  GameDatas::remindUpgradeHero = !victory;
+  const int stage = GameSetup::stageSelected;
+  const GameLevel level = GameSetup::gameLevel;
+  if (level == GameLevel::normal) {
+    if (victory) {
+      GameAnalytics::LogEventWinGame(stage);
+    } else {
+      const int minutes = static_cast<int>(std::trunc(GamePlay_Data::TimeGame().TotalMinutes())) + 1;
+      GameAnalytics::LogEventDefeatGame(stage, minutes);
+    }
+  }
+  Board_UIs* boards = Board_UIs::Instance();
+  const int exp = GameDatas::playerExp();
+  const int playerLevel = GameDatas::playerLevel();
+  const int gold = GamePlay_Data::Gold();
+  if (victory) {
+    const int old = GameDatas::GetStarStage(stage);
+    GameDatas::StageCurrent(std::max(GameDatas::StageCurrent(), stage + 1));
+    const int stars = static_cast<int>(level) + 1;
+    if (old < stars) {
+      GameDatas::SetStarStage(stage, stars);
+      QuestValue::countEarnNewStar(QuestValue::countEarnNewStar() + stars - old);
+    }
+    GameDatas::playerExp(exp + 500);
+    GameDatas::Gold(GameDatas::Gold() + gold);
+    StageResult::VictoryInfo info{level, stars, playerLevel, exp, 500, gold, {}};
+    if (const VictoryReward* reward = ResourcesData::GetVictoryReward(stage)) {
+      for (auto& gift : reward->GetGifts(level)) {
+        gift->Use();
+        info.gifts.push_back(std::shared_ptr<Gift>(std::move(gift)));
+      }
+    }
+    StageResult::lastVictory() = info;
+    engine::GameObject* board = boards ? boards->OpenAndReturnBoard("BoardVictory") : nullptr;
+    if (board && StageResult::setupVictory) StageResult::setupVictory(board, info);
+    QuestValue::countStageWin(QuestValue::countStageWin() + 1);
+    QuestValue::countWinContinuousStage(QuestValue::countWinContinuousStage() + 1);
+    return;
+  }
+  GameDatas::playerExp(exp + 100);
+  GameDatas::Gold(GameDatas::Gold() + gold);
+  StageResult::DefeatInfo info{level, playerLevel, exp, 100, gold};
+  StageResult::lastDefeat() = info;
+  engine::GameObject* board = boards ? boards->OpenAndReturnBoard("BoardDefeat") : nullptr;
+  if (board && StageResult::setupDefeat) StageResult::setupDefeat(board, info);
+  QuestValue::countWinContinuousStage(0);
+  if (stage >= 5) GameMenu_Controller::AddAction(MenuAction::upgrade);
+}
+
+void GamePlay_Controller::ArenaUpdate() {
+  StageOnline::ArenaRun run;
+  run.id = ServiceManager::GetUser().id;
+  run.playerName = GameDatas::playerName();
+  run.playerLevel = GameDatas::playerLevel();
+  run.countryCode = GameDatas::national();
+  run.heroSelected = GameSetup::heroSelected();
+  run.droneSelected = GameSetup::droneSelected();
+  run.time = GamePlay_Data::TimeGame();
+  run.countKilled = GamePlay_Data::CountEnemiesKilled();
+  run.goldEarned = GamePlay_Data::Gold();
+  StageOnline::PostArena(run, [run](bool) {
+    Board_UIs* boards = Board_UIs::Instance();
+    engine::GameObject* board = boards ? boards->OpenAndReturnBoard("BoardSummaryArena") : nullptr;
+    if (board && StageOnline::setupArenaSummary) StageOnline::setupArenaSummary(board, run);
+  });
+  // At once, whatever the post's result.
+  GameDatas::Gold(GameDatas::Gold() + run.goldEarned);
+}
+
+void GamePlay_Controller::TournamentUpdate() {
+  StageOnline::TournamentRun run;
+  run.id = ServiceManager::GetUser().id;
+  run.playerName = GameDatas::playerName();
+  run.national = GameDatas::national();
+  run.heroUsed = GameSetup::heroSelected();
+  run.droneUsed = GameSetup::droneSelected();
+  run.countRescued = GamePlay_Data::CountRescuedTournament();
+  run.time = GamePlay_Data::TimeGame();
+  run.goldEarned = GamePlay_Data::Gold();
+  StageOnline::UploadTournament(run, [run](bool) {
+    Board_UIs* boards = Board_UIs::Instance();
+    engine::GameObject* board = boards ? boards->OpenAndReturnBoard("BoardSummaryNormalTournament") : nullptr;
+    if (board && StageOnline::setupTournamentSummary) StageOnline::setupTournamentSummary(board, run);
+  });
+  GameDatas::Gold(GameDatas::Gold() + run.goldEarned);
+}

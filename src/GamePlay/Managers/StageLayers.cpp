@@ -1,0 +1,28 @@
+#include "GamePlay/Managers/StageLayers.h"
+
+#include <engine/physics/PhysicsWorld2D.h>
+#include <engine/scene/GameObject.h>
+#include <engine/scene/Layers.h>
+
+void StageLayers::Name() {
+  engine::Layers::SetName(UI, "UI");
+  engine::Layers::SetName(Hero, "Hero");
+  engine::Layers::SetName(Enemy, "Enemy");
+  engine::Layers::SetName(ImmunityEnemy, "ImmunityEnemy");
+  engine::Layers::SetName(Barrier, "Barrier");
+  engine::Layers::SetName(Pickup, "Pickup");
+  engine::Layers::SetName(Map, "Map");
+  engine::Layers::SetName(Wall, "Wall");
+  engine::Layers::SetName(Magnet, "Magnet");
+}
+
+void StageLayers::Setup(engine::PhysicsWorld2D& world) {
+  Name();
+  const engine::LayerMask bodies = engine::LayerMask::Of(Hero) | engine::LayerMask::Of(Enemy) |
+                                   engine::LayerMask::Of(ImmunityEnemy);
+  world.SetLayerCollisionMask(UI, engine::LayerMask());
+  world.SetLayerCollisionMask(Map, engine::LayerMask());
+  world.SetLayerCollisionMask(Barrier, bodies);
+  world.SetLayerCollisionMask(Wall, bodies);
+  world.SetLayerCollisionMask(Magnet, engine::LayerMask::Of(Pickup));
+}

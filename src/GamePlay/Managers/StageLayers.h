@@ -1,0 +1,25 @@
+#pragma once
+// The physics layers of a stage and which of them meet. The fence and the
+// walls stop heroes and enemies; the map's area box and the interface meet
+// nothing; the magnet meets only pickups.
+namespace engine {
+class PhysicsWorld2D;
+}
+
+class StageLayers {
+ public:
+  static constexpr int UI = 5;
+  static constexpr int Hero = 8;
+  static constexpr int Enemy = 9;
+  static constexpr int ImmunityEnemy = 10;
+  static constexpr int Barrier = 11;
+  static constexpr int Pickup = 12;
+  static constexpr int Map = 13;
+  static constexpr int Wall = 14;
+  static constexpr int Magnet = 15;
+
+  // Names the layers (idempotent).
+  static void Name();
+  // The stage's collision matrix in the scene's world.
+  static void Setup(engine::PhysicsWorld2D& world);
+};

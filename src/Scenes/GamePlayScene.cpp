@@ -1,0 +1,237 @@
+#include "Scenes/GamePlayScene.h"
+
+#include <engine/physics/EdgeCollider2D.h>
+#include <engine/physics/PhysicsWorld2D.h>
+#include <engine/render/Camera.h>
+#include <engine/render/SpriteRenderer.h>
+#include <engine/scene/Engine.h>
+#include <engine/scene/GameObject.h>
+#include <engine/scene/Scene.h>
+#include <engine/ui/Canvas.h>
+#include <engine/ui/Graphic.h>
+#include <engine/ui/Label.h>
+#include <engine/ui/RectTransform.h>
+#include <engine/ui/Selectable.h>
+
+#include "GamePlay/Camera/CameraFollower.h"
+#include "GamePlay/Camera/CameraManager.h"
+#include "GamePlay/Camera/CameraVibrate.h"
+#include "GamePlay/Camera/CameraZoom.h"
+#include "GamePlay/Camera/LightScreen.h"
+#include "GamePlay/Joystick/Joystick.h"
+#include "GamePlay/Managers/GamePlay_Controller.h"
+#include "GamePlay/Managers/GamePlay_Data.h"
+#include "GamePlay/Managers/GamePlay_LoadCharacter.h"
+#include "GamePlay/Managers/GamePlay_LoadMap.h"
+#include "GamePlay/Managers/StageLayers.h"
+#include "GamePlay/Maps/BarrierSettings.h"
+#include "GamePlay/Maps/BossBarrier.h"
+#include "GamePlay/UIs/SkillDroneHint.h"
+#include "GamePlay/UIs/SkillLoader.h"
+#include "GamePlay/UIs/WarningScreen.h"
+#include "Scenes/SceneUi.h"
+#include "Scripts/ObjectPooling/PoolingManager.h"
+#include "Templates/StageTemplates.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::SpriteRenderer;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+namespace ui = engine::ui;
+
+namespace scenes {
+namespace {
+
+// The interface camera's place: far from the map, so that nothing of the
+// world lies in its view.
+constexpr Vector3 kUiCamera{1000.0f, 1000.0f, 0.0f};
+constexpr float kUiSize = 5.0f;
+
+GameObject* Make(const char* name, Transform* parent = nullptr) { return GameObject::Create(name, parent); }
+
+SpriteRenderer* UiSprite(GameObject* o, const char* sprite, int order) {
+  o->layer(StageLayers::UI);
+  auto* r = o->AddComponent<SpriteRenderer>(sprite);
+  r->sortingOrder = order;
+  return r;
+}
+
+void BuildCameras() {
+  auto* rig = Make("CameraRig");
+  rig->AddComponent<CameraFollower>();
+  auto* shake = Make("Shake", &rig->transform());
+  auto* view = Make("MainCamera", &shake->transform());
+  auto* cam = view->AddComponent<engine::Camera>("main");
+  cam->orthographicSize = 7.0f;
+  cam->backgroundColor = Color::FromBytes(24, 28, 36);
+  cam->cullingMask = engine::LayerMask(~engine::LayerMask::Of(StageLayers::UI).value);
+  view->AddComponent<CameraManager>()->id = "main";
+  view->AddComponent<CameraZoom>()->cameraView = cam;
+  Make("CameraVibrate")->AddComponent<CameraVibrate>()->cam = shake;
+
+  auto* uiView = Make("UICamera");
+  uiView->transform().position(kUiCamera);
+  auto* uiCam = uiView->AddComponent<engine::Camera>("ui");
+  uiCam->orthographicSize = kUiSize;
+  uiCam->depth = 1;
+  uiCam->clearFlags = engine::Camera::ClearFlags::Nothing;
+  uiCam->cullingMask = engine::LayerMask::Of(StageLayers::UI);
+  uiView->AddComponent<CameraManager>()->id = "ui";
+}
+
+void BuildJoystick() {
+  auto* base = Make("Joystick");
+  base->transform().position(kUiCamera + Vector3{-5.6f, -2.4f, 0.0f});
+  UiSprite(base, "joystick_base", 0);
+  base->transform().localScale({1.0f, 1.0f, 1.0f});
+  auto* knob = Make("Handler", &base->transform());
+  UiSprite(knob, "joystick_knob", 2);
+  auto* arrow = Make("Arrow", &base->transform());
+  auto* arrowLook = Make("Look", &arrow->transform());
+  arrowLook->transform().localPosition({0.0f, 1.6f, 0.0f});
+  UiSprite(arrowLook, "joystick_arrow", 1);
+  auto* stick = base->AddComponent<Joystick>();
+  stick->handler = &knob->transform();
+  stick->arrow = &arrow->transform();
+  stick->camView = nullptr;  // found at creation: the "ui" camera
+}
+
+SkillLoader* BuildSkillButton(const char* name, Transform* parent, Vector2 pos, float size) {
+  auto* button = MakeImage(name, parent, pos, {size, size}, "skill_button", Color::FromBytes(60, 70, 96));
+  auto* loader = button->gameObject()->AddComponent<SkillLoader>();
+  loader->icon = MakeImage("Icon", button->transform(), {0, 0}, {size * 0.72f, size * 0.72f}, "skill_button", Color::white());
+  loader->iconGray = MakeImage("IconGray", button->transform(), {0, 0}, {size * 0.72f, size * 0.72f}, "skill_button",
+                               Color{0.45f, 0.45f, 0.45f, 1.0f});
+  loader->iconGray->gameObject()->SetActive(false);
+  auto* fill = MakeImage("Loader", button->transform(), {0, 0}, {size, size}, "skill_button", Color{0, 0, 0, 0.55f});
+  fill->type = ui::Image::Type::Filled;
+  fill->fillMethod = ui::Image::FillMethod::Radial360;
+  fill->fillOrigin = 2;
+  fill->fillAmount(0.0f);
+  fill->raycastTarget = false;
+  loader->loader = fill;
+  auto* frame = MakeImage("Quantity", button->transform(), {size * 0.36f, size * 0.36f}, {44, 44}, "circle",
+                          Color::FromBytes(255, 196, 64));
+  frame->raycastTarget = false;
+  loader->quantityObj = frame->gameObject();
+  loader->quantityText = MakeLabel("Text", frame->transform(), {0, 0}, {44, 44}, "0", 24, Color::FromBytes(40, 30, 10));
+  loader->quantityText->hAlign = ui::Label::HAlign::Center;
+  loader->quantityText->vAlign = ui::Label::VAlign::Middle;
+  auto* loaded = MakeImage("Loaded", button->transform(), {0, 0}, {size * 1.15f, size * 1.15f}, "ring",
+                           Color{1, 1, 1, 0.8f});
+  loaded->raycastTarget = false;
+  loaded->gameObject()->AddComponent<WarningScreen>()->time = 0.25f;
+  loaded->gameObject()->SetActive(false);
+  loader->loadedObj = loaded->gameObject();
+  auto* tap = button->gameObject()->AddComponent<ui::Button>();
+  tap->onClick.Add([loader] { loader->Select(); });
+  return loader;
+}
+
+struct Hud {
+  SkillLoader* hero = nullptr;
+  SkillLoader* drone = nullptr;
+  GameObject* droneHint = nullptr;
+  GameObject* warning = nullptr;
+};
+
+Hud BuildHud() {
+  Hud hud;
+  auto* canvas = MakeCanvas("CanvasGamePlay", 1);
+  Transform* root = canvas->transform();
+  auto* warning = MakeStretched("WarningScreen", root)->gameObject();
+  auto* red = warning->AddComponent<ui::Image>();
+  red->sprite("warning_screen");
+  red->color(Color{1, 1, 1, 0.9f});
+  red->raycastTarget = false;
+  warning->AddComponent<WarningScreen>();
+  warning->SetActive(false);
+  hud.warning = warning;
+
+  auto* light = MakeStretched("LightScreen", root)->gameObject();
+  auto* white = light->AddComponent<ui::Image>();
+  white->color(Color{1, 1, 1, 0});
+  white->raycastTarget = false;
+  light->AddComponent<LightScreen>();
+
+  hud.hero = BuildSkillButton("ButtonSkillHero", root, {520, -240}, 150);
+  hud.drone = BuildSkillButton("ButtonSkillDrone", root, {360, -280}, 110);
+  auto* hint = MakeImage("SkillDroneHint", root, {360, -280}, {110, 110}, "skill_button", Color{1, 1, 1, 0.35f});
+  auto* hintButton = hint->gameObject()->AddComponent<ui::Button>();
+  auto* hintComp = hint->gameObject()->AddComponent<SkillDroneHint>();
+  hintButton->onClick.Add([hintComp] { hintComp->Select(); });
+  auto* plus = MakeLabel("Text", hint->transform(), {0, 0}, {110, 110}, "<b>+</b>", 56, Color{1, 1, 1, 0.8f});
+  plus->hAlign = ui::Label::HAlign::Center;
+  plus->vAlign = ui::Label::VAlign::Middle;
+  hud.droneHint = hint->gameObject();
+  return hud;
+}
+
+void BuildBossFence() {
+  auto* holder = Make("BossBarrier");
+  auto* fence = Make("Barrier", &holder->transform());
+  auto* settings = fence->AddComponent<BarrierSettings>();
+  auto side = [&](const char* name) {
+    auto* o = Make(name, &fence->transform());
+    o->layer(StageLayers::Barrier);
+    o->AddComponent<engine::EdgeCollider2D>();
+    auto* r = o->AddComponent<SpriteRenderer>("fence_side");
+    r->sortingOrder = 15;
+    return r;
+  };
+  settings->top = side("Top");
+  settings->left = side("Left");
+  settings->bot = side("Bot");
+  settings->right = side("Right");
+  // Top and bottom lie across: their own frame runs along x.
+  settings->top->transform()->localEulerAngles({0, 0, 90});
+  settings->bot->transform()->localEulerAngles({0, 0, 90});
+  auto corner = [&](const char* name) {
+    auto* o = Make(name, &fence->transform());
+    o->AddComponent<SpriteRenderer>("fence_corner")->sortingOrder = 16;
+    return o;
+  };
+  settings->topLeft = corner("TopLeft");
+  settings->topRight = corner("TopRight");
+  settings->botRight = corner("BotRight");
+  settings->botLeft = corner("BotLeft");
+  settings->size = {16.0f, 12.0f};
+  settings->Generate();
+  fence->SetActive(false);
+  holder->AddComponent<BossBarrier>()->barrier = fence;
+}
+
+}  // namespace
+
+void BuildGamePlayStage(engine::Scene& scene) {
+  templates::RegisterStageTemplates();
+  StageLayers::Setup(scene.Extension<engine::PhysicsWorld2D>());
+  // The pool hands out the hero's slow effect by name.
+  for (GameObject* o : scene.GetRootGameObjects())
+    if (auto* pool = o->GetComponent<PoolingManager>())
+      if (const auto* slow = engine::Templates::Find("HeroSlowdown")) pool->sources.push_back(slow);
+
+  auto* controller = Make("GamePlay_Controller")->AddComponent<GamePlay_Controller>();
+  Make("GamePlay_Data")->AddComponent<GamePlay_Data>();
+  Make("GamePlay_LoadMap")->AddComponent<GamePlay_LoadMap>();
+  BuildCameras();
+  BuildJoystick();
+  Hud hud = BuildHud();
+  controller->warningScreenObj = hud.warning;
+  auto* loader = Make("GamePlay_LoadCharacter")->AddComponent<GamePlay_LoadCharacter>();
+  loader->heroSkillLoader = hud.hero;
+  loader->droneSkillLoader = hud.drone;
+  loader->droneSkillHint = hud.droneHint;
+  BuildBossFence();
+}
+
+void BuildGamePlayScene(engine::Scene& scene) {
+  BuildSceneRoots();
+  BuildGamePlayStage(scene);
+}
+
+void RegisterGamePlayScene() { engine::Engine::RegisterScene("GamePlay", BuildGamePlayScene); }
+
+}  // namespace scenes

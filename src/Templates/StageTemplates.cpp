@@ -1,0 +1,22 @@
+#include "Templates/StageTemplates.h"
+
+#include <engine/render/SpriteRenderer.h>
+#include <engine/scene/GameObject.h>
+#include <engine/scene/Template.h>
+
+#include "GamePlay/Managers/StageLayers.h"
+
+namespace templates {
+
+void RegisterStageTemplates() {
+  StageLayers::Name();
+  RegisterHeroTemplates();
+  RegisterMapTemplates();
+  engine::Templates::Register("HeroSlowdown", [](engine::GameObject& root) {
+    auto* ring = root.AddComponent<engine::SpriteRenderer>("hero_slow");
+    ring->sortingOrder = 12;
+    root.transform().localScale({1.6f, 1.6f, 1.0f});
+  });
+}
+
+}  // namespace templates

@@ -1,0 +1,124 @@
+// The stage scene end to end: built headless in its creation order, the hero
+// driven by a finger on the joystick, kept inside the map, the camera after it.
+#include <gtest/gtest.h>
+
+#include <engine/input/Input.h>
+#include <engine/input/InputSystem.h>
+#include <engine/render/Camera.h>
+#include <engine/render/Screen.h>
+#include <engine/scene/GameObject.h>
+
+#include "GamePlay/Camera/CameraFollower.h"
+#include "GamePlay/Character/Hero/Hero_Data.h"
+#include "GamePlay/Character/Hero/Hero_Motor.h"
+#include "GamePlay/Joystick/Joystick.h"
+#include "GamePlay/Managers/GamePlay_Controller.h"
+#include "GamePlay/Managers/GamePlay_Data.h"
+#include "GamePlay/Managers/GamePlay_LoadCharacter.h"
+#include "GamePlay/Maps/Map.h"
+#include "GamePlay/UIs/SkillLoader.h"
+#include "Scenes/StageLauncher.h"
+#include "Scripts/Datas/Equipments/EquipmentValues.h"
+#include "Scripts/Datas/GameDatas.h"
+#include "game/GameSceneFixture.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+class StageSceneTest : public gametest::GameSceneFixture {
+ public:
+  void SetUp() override {
+    GameSceneFixture::SetUp();
+    if (!eng().GetSystem<engine::InputSystem>()) eng().AddSystem<engine::InputSystem>();
+  }
+  void TearDown() override {
+    engine::Input::Reset();
+    EquipmentValues::current = {};
+    GameSceneFixture::TearDown();
+  }
+};
+
+TEST_F(StageSceneTest, LoadsWithTheSavedHeroAtItsStartAndTheMapBeforeTheFirstFrame) {
+  GameDatas::heroSelected(HeroID::zane);
+  ASSERT_TRUE(scenes::StartStage(eng(), 1));
+  ASSERT_NE(GamePlay_Controller::Instance(), nullptr);
+  ASSERT_NE(Map::Instance(), nullptr);
+  auto* loader = GamePlay_LoadCharacter::Instance();
+  ASSERT_NE(loader, nullptr);
+  engine::GameObject* hero = loader->hero();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->name(), "Hero_Zane");
+  EXPECT_EQ(hero->transform().position(), (Vector3{-4, 0, 0}));
+  auto* data = hero->GetComponent<Hero_Data>();
+  ASSERT_NE(data, nullptr);
+  ASSERT_NE(data->currentData, nullptr);
+  EXPECT_FLOAT_EQ(data->hp, data->currentData->maxHp);
+  EXPECT_GT(data->hp, 0.0f);
+  // The hero button took the record's charges.
+  ASSERT_NE(loader->heroSkillLoader, nullptr);
+  EXPECT_GT(loader->heroSkillLoader->max, 0);
+  EXPECT_EQ(loader->heroSkillLoader->quantity, loader->heroSkillLoader->max);
+  Frame();
+  EXPECT_EQ(GamePlay_Data::Level(), 1);
+  // Stage 1 without a drone shows neither the drone button nor its hint.
+  EXPECT_FALSE(loader->droneSkillLoader->gameObject()->activeSelf());
+  EXPECT_FALSE(loader->droneSkillHint->activeSelf());
+}
+
+TEST_F(StageSceneTest, TheHeroDrivesByTheJoystickStaysInsideTheMapAndTheCameraFollows) {
+  ASSERT_TRUE(scenes::StartStage(eng(), 1));
+  Frames(2);
+  engine::GameObject* hero = GamePlay_LoadCharacter::Instance()->hero();
+  ASSERT_NE(hero, nullptr);
+  const Bounds bounds = Map::Instance()->bounds();
+  auto* follower = eng().FindObjectOfType<CameraFollower>();
+  ASSERT_NE(follower, nullptr);
+  const Vector3 cameraStart = follower->transform()->position();
+
+  // A finger down on the left of the screen, then dragged to the right.
+  const Vector2 down{300, 400};
+  engine::Input::InjectTouchDown(1, down);
+  Frame();
+  engine::Input::InjectTouchMove(1, down + Vector2{150, 0});
+  Frame();
+  ASSERT_NE(Joystick::Instance(), nullptr);
+  EXPECT_NEAR(Joystick::Instance()->direction().x, 1.0f, 1e-4);
+  EXPECT_NEAR(Joystick::Instance()->direction().y, 0.0f, 1e-4);
+
+  auto* motor = hero->GetComponent<Hero_Motor>();
+  float maxX = -1e9f;
+  for (int i = 0; i < 5 * 60; ++i) {
+    Frame();
+    const Vector3 p = hero->transform().position();
+    maxX = std::max(maxX, p.x);
+    ASSERT_LE(p.x, bounds.center.x + bounds.extents.x - motor->extents.x + 1e-3f) << "frame " << i;
+    ASSERT_GE(p.x, bounds.center.x - bounds.extents.x + motor->extents.x - 1e-3f) << "frame " << i;
+    ASSERT_LE(std::fabs(p.y - bounds.center.y), bounds.extents.y - motor->extents.y + 1e-3f) << "frame " << i;
+  }
+  EXPECT_TRUE(motor->isMoving());
+  EXPECT_FALSE(motor->moveToCenter);
+  const Vector3 end = hero->transform().position();
+  EXPECT_GT(end.x, 12.0f);  // five seconds at 5 units/s, turning from up to the right
+  // Facing the stick by now.
+  EXPECT_GT(motor->activateDirection().x, 0.95f);
+
+  const Vector3 camera = follower->transform()->position();
+  EXPECT_TRUE(follower->activate);
+  EXPECT_GT(camera.x, cameraStart.x + 5.0f);
+  const float h = follower->camView->orthographicSize;
+  const float w = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+  EXPECT_LE(camera.x, bounds.center.x + bounds.extents.x - h * w + 1e-3f);
+  EXPECT_NEAR(camera.x, std::min(end.x, bounds.center.x + bounds.extents.x - h * w), 1.5f);
+
+  // Lifting the finger centres the stick: the hero stops where it is.
+  engine::Input::InjectTouchUp(1, down + Vector2{150, 0});
+  Frames(2);
+  EXPECT_EQ(Joystick::Instance()->direction(), Vector2::zero());
+  const Vector3 stopped = hero->transform().position();
+  Frames(30);
+  EXPECT_LT(Vector3::Distance(stopped, hero->transform().position()), 0.11f);
+}
+
+}  // namespace
