@@ -16,10 +16,13 @@ class LanguageManagerTest : public gametest::GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+    savedSystemLanguage = LanguageManager::systemLanguage;
     LanguageManager::systemLanguage = [this] { return system; };
   }
   void TearDown() override {
     engine::Log::SetSink({});
+    // The hook captures this fixture: later tests must not call into it.
+    LanguageManager::systemLanguage = savedSystemLanguage;
     LanguageManager::Reload();
     GameFixture::TearDown();
   }
@@ -32,6 +35,7 @@ class LanguageManagerTest : public gametest::GameFixture {
   }
   std::vector<std::string> logged;
   std::string system = "English";
+  std::function<std::string()> savedSystemLanguage;
 };
 }  // namespace
 
