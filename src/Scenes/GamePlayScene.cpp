@@ -220,6 +220,7 @@ void BuildGamePlayStage(engine::Scene& scene) {
   BuildJoystick();
   Hud hud = BuildHud();
   controller->warningScreenObj = hud.warning;
+  controller->soundTracks = {AudioPackClip{"gameplay_soundTrack", nullptr, true}};
   auto* loader = Make("GamePlay_LoadCharacter")->AddComponent<GamePlay_LoadCharacter>();
   loader->heroSkillLoader = hud.hero;
   loader->droneSkillLoader = hud.drone;

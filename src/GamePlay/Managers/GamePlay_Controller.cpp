@@ -70,9 +70,14 @@ void GamePlay_Controller::PlaySoundTrack(bool boss) {
 engine::Routine GamePlay_Controller::IEChangeSoundTrack() {
   if (soundTracks.empty()) co_return;
   for (;;) {
-    const AudioPackClip& clip = soundTracks[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(soundTracks.size())))];
-    AudioManager::PlayMusicStatic(&clip);
-    const float length = clip.audioClip ? clip.audioClip->length() : 0.0f;
+    const AudioPackClip* clip =
+        &soundTracks[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(soundTracks.size())))];
+    // The scene may name a sound asset without its clip: the audio service's asset of that key.
+    if (!clip->audioClip)
+      if (AudioManager* audio = AudioManager::Instance())
+        if (const AudioPackClip* pack = audio->FindPack(clip->name)) clip = pack;
+    AudioManager::PlayMusicStatic(clip);
+    const float length = clip->audioClip ? clip->audioClip->length() : 0.0f;
     co_await engine::Wait::Seconds(length + 10.0f);
   }
 }

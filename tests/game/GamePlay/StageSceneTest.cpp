@@ -17,7 +17,11 @@
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"
 #include "GamePlay/Maps/Map.h"
 #include "GamePlay/UIs/SkillLoader.h"
+#include "GamePlay/Character/Hero/Weapon/Magnet/Magnet.h"
 #include "Scenes/StageLauncher.h"
+#include "Scripts/Datas/ResourcesData.h"
+#include "Scripts/Datas/Talents/MagnetDatabase.h"
+#include "Scripts/Others/AudioManager.h"
 #include "Scripts/Datas/Equipments/EquipmentValues.h"
 #include "Scripts/Datas/GameDatas.h"
 #include "game/GameSceneFixture.h"
@@ -62,6 +66,8 @@ TEST_F(StageSceneTest, LoadsWithTheSavedHeroAtItsStartAndTheMapBeforeTheFirstFra
   EXPECT_EQ(loader->heroSkillLoader->quantity, loader->heroSkillLoader->max);
   Frame();
   EXPECT_EQ(GamePlay_Data::Level(), 1);
+  ASSERT_NE(AudioManager::Instance(), nullptr);
+  EXPECT_NE(AudioManager::Instance()->currentMusic(), nullptr);  // the stage music
   // Stage 1 without a drone shows neither the drone button nor its hint.
   EXPECT_FALSE(loader->droneSkillLoader->gameObject()->activeSelf());
   EXPECT_FALSE(loader->droneSkillHint->activeSelf());
@@ -119,6 +125,31 @@ TEST_F(StageSceneTest, TheHeroDrivesByTheJoystickStaysInsideTheMapAndTheCameraFo
   const Vector3 stopped = hero->transform().position();
   Frames(30);
   EXPECT_LT(Vector3::Distance(stopped, hero->transform().position()), 0.11f);
+}
+
+TEST_F(StageSceneTest, AHeroChangeKeepsThePlaceRefillsTheButtonAndRestoresTheTalentsAFrameLater) {
+  ASSERT_TRUE(scenes::StartStage(eng(), 2));
+  Frames(30);
+  auto* loader = GamePlay_LoadCharacter::Instance();
+  engine::GameObject* oldHero = loader->hero();
+  loader->heroSkillLoader->Quantity(0);
+  GamePlay_Data::AddTalent(TalentID::magnet);
+  const auto* record = dynamic_cast<const MagnetDatabase*>(ResourcesData::GetTalentDatabase(TalentID::magnet));
+  ASSERT_NE(record, nullptr);
+  ASSERT_FALSE(record->ranges.empty());
+  EXPECT_FLOAT_EQ(oldHero->GetComponentInChildren<Magnet>()->Range(), record->ranges[0]);
+  const Vector3 at = oldHero->transform().position();
+
+  loader->ChangeHero(HeroID::megan);
+  engine::GameObject* hero = loader->hero();
+  ASSERT_NE(hero, oldHero);
+  EXPECT_FALSE(oldHero->activeSelf());
+  EXPECT_EQ(hero->transform().position(), at);
+  EXPECT_EQ(loader->heroSkillLoader->Quantity(), loader->heroSkillLoader->max);
+  Frame();  // the new magnet starts at 1.5; the re-post at the end of that frame restores its level
+  EXPECT_FLOAT_EQ(hero->GetComponentInChildren<Magnet>()->Range(), record->ranges[0]);
+  // Stage 2 without a drone shows the drone hint.
+  EXPECT_TRUE(loader->droneSkillHint->activeSelf());
 }
 
 }  // namespace
