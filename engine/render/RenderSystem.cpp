@@ -29,14 +29,39 @@ RenderSystem::RenderSystem(RenderOptions options) : options_(std::move(options))
 }
 
 RenderSystem::~RenderSystem() {
+  if (scaledTarget_) SDL_DestroyTexture(scaledTarget_);
   windowDevice_.reset();  // its textures belong to the window's renderer
   window_.reset();
 }
 
 void RenderSystem::Render() {
   if (!windowDevice_) return;
-  DrawTo(*windowDevice_);
+  if (renderScale_ >= 1.0f || !RenderScaled()) DrawTo(*windowDevice_);
   windowDevice_->Present();
+}
+
+void RenderSystem::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, 0.25f, 1.0f); }
+
+bool RenderSystem::RenderScaled() {
+  SDL_Renderer* r = window_->sdlRenderer();
+  if (!SDL_RenderTargetSupported(r)) return false;
+  const int w = std::max(1, static_cast<int>(static_cast<float>(Screen::width()) * renderScale_));
+  const int h = std::max(1, static_cast<int>(static_cast<float>(Screen::height()) * renderScale_));
+  if (!scaledTarget_ || w != scaledW_ || h != scaledH_) {
+    if (scaledTarget_) SDL_DestroyTexture(scaledTarget_);
+    scaledTarget_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    scaledW_ = w;
+    scaledH_ = h;
+    if (!scaledTarget_) return false;
+    SDL_SetTextureScaleMode(scaledTarget_, SDL_ScaleModeLinear);
+  }
+  if (SDL_SetRenderTarget(r, scaledTarget_) != 0) return false;
+  // The draw lists are in logical pixels; the scale maps them into the smaller target.
+  SDL_RenderSetScale(r, renderScale_, renderScale_);
+  DrawTo(*windowDevice_);
+  SDL_SetRenderTarget(r, nullptr);
+  SDL_RenderCopy(r, scaledTarget_, nullptr, nullptr);
+  return true;
 }
 
 void RenderSystem::Pass(RenderDevice& device, const Camera* camera) {

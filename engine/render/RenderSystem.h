@@ -24,6 +24,8 @@
 #include "engine/render/Window.h"
 #include "engine/scene/System.h"
 
+struct SDL_Texture;
+
 namespace engine {
 
 class Camera;
@@ -51,6 +53,13 @@ class RenderSystem : public EngineSystem {
 
   void Render() override;
 
+  // Draws the window's picture at a fraction (0.25..1) of the logical
+  // resolution and stretches it to the window: the graphics quality levels.
+  // Screen sizes, cameras and input keep the logical resolution. Screenshots
+  // and headless runs always draw at full resolution.
+  void SetRenderScale(float scale);
+  float renderScale() const { return renderScale_; }
+
   // Draws the current view into `device` (any device: tests pass a NullRenderDevice to count batches).
   void DrawTo(RenderDevice& device);
   // Renders the current view off-screen at the logical resolution into ARGB pixels.
@@ -68,7 +77,13 @@ class RenderSystem : public EngineSystem {
 
  private:
   void Pass(RenderDevice& device, const Camera* camera);
+  // Draws into the scaled target and stretches it to the window; false when the renderer cannot.
+  bool RenderScaled();
   RenderOptions options_;
+  float renderScale_ = 1.0f;
+  SDL_Texture* scaledTarget_ = nullptr;
+  int scaledW_ = 0;
+  int scaledH_ = 0;
   std::unique_ptr<Window> window_;
   std::unique_ptr<SdlRenderDevice> windowDevice_;
   DrawList list_;

@@ -11,6 +11,8 @@
 #include <engine/ui/UiSystem.h>
 
 #include "GameStart/Manager/StartupHooks.h"
+#include "Scripts/Datas/ResourcesData.h"
+#include "Scripts/Others/GraphicManager.h"
 #include "Scenes/GameScenes.h"
 
 void GameApp::Setup(engine::Engine& engine) {
@@ -25,6 +27,14 @@ void GameApp::Setup(engine::Engine& engine) {
     if (auto* render = engine.GetSystem<engine::RenderSystem>()) ui.AttachTo(*render);
   }
   if (!engine::ui::UiFont::Default()) engine::ui::UiFont::SetDefault(&engine::ui::TtfUiFont::Shared());
+  // The graphics level draws the window's picture at a fraction of its resolution.
+  if (auto* render = engine.GetSystem<engine::RenderSystem>())
+    GraphicManager::SetResolutionHandler([render](int width, int, bool) {
+      const int native = GraphicManager::resolution().width;
+      render->SetRenderScale(native > 0 ? static_cast<float>(width) / static_cast<float>(native) : 1.0f);
+    });
+  // The saved model's stage count reads the content registry.
+  ResourcesData::InstallMaxMap();
   scenes::RegisterGameScenes();
   RegisterStartupHooks();
 }
