@@ -1,7 +1,6 @@
-#include <engine/scene/GameObject.h>
-
 #include "GamePlay/Camera/CameraZoom.h"
 
+#include <engine/scene/GameObject.h>
 #include <engine/core/Time.h>
 #include <engine/math/Mathf.h>
 #include <engine/render/Camera.h>

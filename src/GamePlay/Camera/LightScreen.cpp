@@ -1,7 +1,6 @@
-#include <engine/scene/GameObject.h>
-
 #include "GamePlay/Camera/LightScreen.h"
 
+#include <engine/scene/GameObject.h>
 #include <engine/core/Time.h>
 #include <engine/math/Mathf.h>
 #include <engine/ui/Graphic.h>

@@ -1,6 +1,6 @@
-#include <engine/scene/GameObject.h>
-
 #include "GamePlay/Character/Hero/Hero_Hitted.h"
+
+#include <engine/scene/GameObject.h>
 
 #include "GamePlay/Character/Base_TakeDamage.h"
 #include "GamePlay/Managers/GamePlay_Controller.h"

@@ -1,6 +1,6 @@
-#include <engine/scene/GameObject.h>
-
 #include "GamePlay/Character/Hero/Hero_Speedup.h"
+
+#include <engine/scene/GameObject.h>
 
 #include "GamePlay/Character/Base_Data.h"
 

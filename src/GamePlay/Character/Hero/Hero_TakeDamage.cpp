@@ -1,6 +1,6 @@
-#include <engine/scene/GameObject.h>
-
 #include "GamePlay/Character/Hero/Hero_TakeDamage.h"
+
+#include <engine/scene/GameObject.h>
 
 #include "GamePlay/Character/Damager.h"
 #include "GamePlay/Character/Hero/Hero_Immortal.h"

@@ -1,6 +1,6 @@
-#include <engine/scene/GameObject.h>
-
 #include "GamePlay/Character/Hero/Throne_Motor.h"
+
+#include <engine/scene/GameObject.h>
 
 #include "GamePlay/Character/Hero/Throne_Immune.h"
 
