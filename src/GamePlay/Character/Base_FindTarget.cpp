@@ -27,9 +27,8 @@ void Base_FindTarget::FindTargets(std::vector<engine::GameObject*>& out) {
 }
 
 engine::GameObject* Base_FindTarget::FindTarget() {
-  std::vector<engine::GameObject*> found;
-  FindTargets(found);
-  return found.empty() ? nullptr : found.front();
+  FindTargets(found_);
+  return found_.empty() ? nullptr : found_.front();
 }
 
 bool Base_FindTarget::AcceptTarget(const engine::GameObject& target) const {

@@ -32,4 +32,5 @@ class Base_FindTarget : public engine::Component {
 
  protected:
   std::vector<engine::Collider2D*> colliders_;  // reused by every query
+  std::vector<engine::GameObject*> found_;       // reused by FindTarget
 };

@@ -46,7 +46,10 @@ class StageSceneTest : public gametest::GameSceneFixture {
 
 TEST_F(StageSceneTest, LoadsWithTheSavedHeroAtItsStartAndTheMapBeforeTheFirstFrame) {
   GameDatas::heroSelected(HeroID::zane);
+  // Left over from elsewhere: the controller totals the (empty) equipment again before the hero is built.
+  EquipmentValues::current.percentageHp = 50;
   ASSERT_TRUE(scenes::StartStage(eng(), 1));
+  EXPECT_EQ(EquipmentValues::current.percentageHp, 0.0f);
   ASSERT_NE(GamePlay_Controller::Instance(), nullptr);
   ASSERT_NE(Map::Instance(), nullptr);
   auto* loader = GamePlay_LoadCharacter::Instance();
@@ -59,6 +62,7 @@ TEST_F(StageSceneTest, LoadsWithTheSavedHeroAtItsStartAndTheMapBeforeTheFirstFra
   ASSERT_NE(data, nullptr);
   ASSERT_NE(data->currentData, nullptr);
   EXPECT_FLOAT_EQ(data->hp, data->currentData->maxHp);
+  EXPECT_FLOAT_EQ(data->maxHp, ResourcesData::GetHeroDatabase(HeroID::zane)->GetData()->maxHp);
   EXPECT_GT(data->hp, 0.0f);
   // The hero button took the record's charges.
   ASSERT_NE(loader->heroSkillLoader, nullptr);
