@@ -1,0 +1,71 @@
+// The shared notice and confirm popups drawn over a board of a real scene.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include <engine/core/Paths.h>
+#include <engine/render/RenderSystem.h>
+#include <engine/ui/UiSystem.h>
+
+#include "GamePlay/Boards/Board_UIs.h"
+#include "GamePlay/Boards/Popup_UIs.h"
+#include "GameSceneFixture.h"
+#include "Scenes/GameScenes.h"
+#include "Scripts/BoardUIs/Boards/GameNotice.h"
+#include "Scripts/BoardUIs/Boards/PopupConfirm.h"
+#include "Scripts/BoardUIs/Boards/PopupNotice.h"
+
+namespace {
+class NoticeScreenshotTest : public gametest::GameSceneFixture {
+ public:
+  void SetUp() override {
+    GameSceneFixture::SetUp();
+    engine::RenderOptions r;
+    r.headless = true;
+    render = &eng().AddSystem<engine::RenderSystem>(r);
+    eng().GetSystem<engine::ui::UiSystem>()->AttachTo(*render);
+  }
+  // Pixels of the picture that differ from the same scene without the popup.
+  static int Changed(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+    return n;
+  }
+  engine::RenderSystem* render = nullptr;
+};
+}  // namespace
+
+TEST_F(NoticeScreenshotTest, NoticeAndConfirmShowTheirTextsOverTheBoard) {
+  ASSERT_TRUE(eng().LoadSceneNow(scenes::kGameStart));
+  Frames(30);
+  ASSERT_TRUE(Board_UIs::Instance()->IsBoardOpening()) << "a first launch shows the privacy board";
+  std::vector<std::uint32_t> before, withNotice, withConfirm;
+  int w = 0, h = 0;
+  ASSERT_TRUE(render->Capture(before, w, h));
+
+  GameNotice::PushNotice("Servers are busy.\nTry again later.");
+  Frames(30);
+  auto* notice = Popup_UIs::OpenPopup<PopupNotice>("NoticePopup");
+  ASSERT_NE(notice, nullptr);
+  ASSERT_NE(notice->describeText, nullptr);
+  EXPECT_EQ(notice->describeText->text(), "Servers are busy.\nTry again later.");
+  ASSERT_TRUE(render->Capture(withNotice, w, h));
+  EXPECT_GT(Changed(before, withNotice), w * h / 50) << "the notice is drawn";
+  const std::filesystem::path out = std::filesystem::path(ENGINE_SOURCE_DIR) / "build";
+  std::filesystem::create_directories(out);
+  render->Screenshot((out / "notice-over-board.png").string());
+  notice->Close();
+
+  int ok = 0;
+  GameNotice::PushConfirm("Spend 50 gems?", [&] { ++ok; });
+  Frames(30);
+  auto* confirm = Popup_UIs::OpenPopup<PopupConfirm>("ConfirmPopup");
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(confirm->describeText->text(), "Spend 50 gems?");
+  ASSERT_TRUE(render->Capture(withConfirm, w, h));
+  EXPECT_GT(Changed(before, withConfirm), w * h / 50);
+  render->Screenshot((out / "confirm-over-board.png").string());
+  confirm->OnOk();
+  EXPECT_EQ(ok, 1);
+}
