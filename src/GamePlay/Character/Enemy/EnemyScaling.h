@@ -1,0 +1,32 @@
+#pragma once
+// How enemies grow with the game mode, the stage, the wave and the
+// difficulty. All of it in single precision, in the order the factors are
+// applied, so that results such as 5.544 or 3.65 come out as the designers
+// tuned them.
+#include <functional>
+
+#include "Scripts/Datas/GameLevel.h"
+#include "Scripts/Datas/GameMode.h"
+
+class EnemyScaling {
+ public:
+  // Health and contact damage by difficulty: 1, 1.2, 1.3.
+  static float DifficultyFactor(GameLevel level);
+  // Damage of enemy abilities by difficulty: 1, 1.2, 1.5.
+  static float SkillDifficultyFactor(GameLevel level);
+  // Stage 6 and above (stages 1 to 5 have none: the caller skips it).
+  static float StageFactor(int stage);
+  static float WaveFactor(int stage, int wave);
+  // maxHp after the mode's scaling; `changed` tells whether the mode scales at all.
+  static float ScaleHealth(float healthy, GameMode mode, int stage, int wave, GameLevel level, bool& changed);
+  // Contact damage; `changed` is false in the modes that leave it as it was.
+  static float ContactDamage(float damage, float ratioDamageWithStage, GameMode mode, int stage, int wave,
+                             GameLevel level, bool& changed);
+
+  // The arena rank of the player's room (1 until the arena installs its own).
+  static int ArenaRank() { return arenaRank_ ? arenaRank_() : 1; }
+  static void InstallArenaRank(std::function<int()> rank) { arenaRank_ = std::move(rank); }
+
+ private:
+  static inline std::function<int()> arenaRank_;
+};

@@ -1,0 +1,41 @@
+#include "GamePlay/Weapons/Bullet.h"
+
+#include <engine/physics/Collider2D.h>
+#include <engine/physics/Rigidbody2D.h>
+#include <engine/scene/GameObject.h>
+
+#include "GamePlay/Others/PointerMovement.h"
+#include "Scripts/ObjectPooling/PoolingManager.h"
+
+void Bullet::OnCreate() {
+  if (!pointerMovement) pointerMovement = GetComponent<PointerMovement>();
+}
+
+void Bullet::Fire(engine::Vector3 point) {
+  const engine::Vector3 pos = transform()->position();
+  engine::Vector2 d = engine::Vector2(point) - engine::Vector2(pos);
+  d = d.magnitude() > 0.0f ? d.normalized() : engine::Vector2::zero();
+  if (!(d == engine::Vector2::zero())) transform()->up(engine::Vector3(d));
+  const engine::Vector3 goal{pos.x + d.x * 20.0f, pos.y + d.y * 20.0f, pos.z};
+  if (pointerMovement) pointerMovement->SetDestination(goal, [this] { DestroyBullet(); });
+}
+
+void Bullet::DestroyBullet() {
+  if (!gameObject()->activeInHierarchy()) return;
+  if (explosiveSource) PoolingManager::GetObjectPooled(explosiveSource, transform()->position());
+  gameObject()->SetActive(false);
+}
+
+void Bullet::TakeDamage(Damager&) { DestroyBullet(); }
+
+void Bullet::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (!gameObject()->activeInHierarchy()) return;
+  engine::GameObject* o = other.gameObject();
+  if (layerTarget.Contains(o->layer())) {
+    if (auto* target = o->GetComponent<IDamageable>()) target->TakeDamage(damager);
+    if (explosiveSource) PoolingManager::GetObjectPooled(explosiveSource, transform()->position());
+    if (engine::Rigidbody2D* body = other.attachedRigidbody())
+      if (pointerMovement) body->AddForce(pointerMovement->direction() * force * 100.0f);
+  }
+  if (pointerMovement && pointerMovement->useBlock && pointerMovement->layerBlock.Contains(o->layer())) DestroyBullet();
+}
