@@ -8,6 +8,7 @@
 #include "GameStart/Manager/VersionChecker.h"
 #include "GameLoadStart/GameVersion.h"
 #include "GamePlay/Boards/Board_UIs.h"
+#include "Scenes/GamePlayScene.h"
 #include "Scenes/SceneStartAction.h"
 #include "Scenes/SceneUi.h"
 #include "Scripts/Datas/GameDatas.h"
@@ -104,9 +105,9 @@ void BuildGameMenu(engine::Scene&) {
   BuildSceneRoots();
 }
 
-void BuildGamePlay(engine::Scene&) {
-  BuildPlaceholderBackdrop("CanvasStage", Color::FromBytes(120, 255, 160));
+void BuildGamePlay(engine::Scene& scene) {
   BuildSceneRoots();
+  BuildGamePlayStage(scene);
 }
 }  // namespace
 

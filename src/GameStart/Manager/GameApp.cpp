@@ -13,6 +13,7 @@
 #include "GameStart/Manager/StartupHooks.h"
 #include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Others/GraphicManager.h"
+#include "Templates/StageTemplates.h"
 #include "Scenes/GameScenes.h"
 
 void GameApp::Setup(engine::Engine& engine) {
@@ -33,6 +34,8 @@ void GameApp::Setup(engine::Engine& engine) {
       const int native = GraphicManager::resolution().width;
       render->SetRenderScale(native > 0 ? static_cast<float>(width) / static_cast<float>(native) : 1.0f);
     });
+  // Layers and templates first: the content registry resolves template names when it loads.
+  templates::RegisterStageTemplates();
   // The saved model's stage count reads the content registry.
   ResourcesData::InstallMaxMap();
   scenes::RegisterGameScenes();
