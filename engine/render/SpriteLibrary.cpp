@@ -429,7 +429,10 @@ void SpriteLibrary::Bake() {
     items.push_back({&e, false, e.sprite->width, e.sprite->height});
     items.push_back({&e, true, e.sprite->width, e.sprite->height});
   }
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.h > b.h; });
+  // The white block and the placeholder keep the front of the atlas: every
+  // untextured UI quad samples the white block, so it must never move with
+  // the sprite set, and both must fit however full the atlas gets.
+  std::stable_sort(items.begin() + 3, items.end(), [](const Item& a, const Item& b) { return a.h > b.h; });
 
   // Shelf packing into a fixed width; the height grows in powers of two.
   int atlasW = 1024;
