@@ -113,3 +113,7 @@ class Component : public Object {
 };
 
 }  // namespace engine
+
+// The lookup templates above are defined with GameObject; including it here
+// means every user of Component gets their definitions.
+#include "engine/scene/GameObject.h"

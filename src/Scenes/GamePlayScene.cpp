@@ -1,5 +1,7 @@
 #include "Scenes/GamePlayScene.h"
 
+#include "Scenes/StageWaves.h"
+
 #include <engine/physics/EdgeCollider2D.h>
 #include <engine/physics/PhysicsWorld2D.h>
 #include <engine/render/Camera.h>
@@ -208,10 +210,12 @@ void BuildBossFence() {
 void BuildGamePlayStage(engine::Scene& scene) {
   templates::RegisterStageTemplates();
   StageLayers::Setup(scene.Extension<engine::PhysicsWorld2D>());
-  // The pool hands out the hero's slow effect by name.
+  // Content records and spawners ask the pool for templates by name (enemies,
+  // bosses, pickups, effects, the hero's slow ring): every registered template
+  // can be asked for.
   for (GameObject* o : scene.GetRootGameObjects())
     if (auto* pool = o->GetComponent<PoolingManager>())
-      if (const auto* slow = engine::Templates::Find("HeroSlowdown")) pool->sources.push_back(slow);
+      for (const engine::Template* t : engine::Templates::All()) pool->sources.push_back(t);
 
   auto* controller = Make("GamePlay_Controller")->AddComponent<GamePlay_Controller>();
   Make("GamePlay_Data")->AddComponent<GamePlay_Data>();
@@ -226,6 +230,7 @@ void BuildGamePlayStage(engine::Scene& scene) {
   loader->droneSkillLoader = hud.drone;
   loader->droneSkillHint = hud.droneHint;
   BuildBossFence();
+  SetupWaves(scene);
 }
 
 void BuildGamePlayScene(engine::Scene& scene) {

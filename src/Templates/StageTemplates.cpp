@@ -1,5 +1,7 @@
 #include "Templates/StageTemplates.h"
 
+#include "Templates/EnemyTemplates.h"
+
 #include <engine/render/SpriteRenderer.h>
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Template.h>
@@ -12,6 +14,7 @@ void RegisterStageTemplates() {
   StageLayers::Name();
   RegisterHeroTemplates();
   RegisterMapTemplates();
+  RegisterEnemyTemplates();
   engine::Templates::Register("HeroSlowdown", [](engine::GameObject& root) {
     auto* ring = root.AddComponent<engine::SpriteRenderer>("hero_slow");
     ring->sortingOrder = 12;
