@@ -1,14 +1,9 @@
 #include "Scripts/Others/Link.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
-
-#include <engine/core/Log.h>
-#include <engine/core/Paths.h>
-#include <nlohmann/json.hpp>
 
 #include "Scripts/Others/ServiceManager.h"
+#include "Scripts/Others/SettingsFile.h"
 
 namespace {
 struct Settings {
@@ -29,33 +24,12 @@ const Settings& Get() {
   auto& slot = Slot();
   if (slot) return *slot;
   slot.emplace();
-  const std::string path = engine::Paths::AssetFile(Link::kAssetFile);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    engine::Log::Warning(std::string(Link::kAssetFile) + ": missing; the built-in addresses apply");
-    return *slot;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
-  if (!doc.is_object()) {
-    engine::Log::Warning(std::string(Link::kAssetFile) + ": not a JSON object; the built-in addresses apply");
-    return *slot;
-  }
-  auto read = [&](const char* key, std::string& into) {
-    const auto it = doc.find(key);
-    if (it == doc.end()) return;
-    if (it->is_string())
-      into = it->get<std::string>();
-    else
-      engine::Log::Warning(std::string(Link::kAssetFile) + ": " + key + " is not a text; the built-in address applies");
-  };
-  read("linkGame", slot->linkGame);
-  read("linkCrossGame", slot->linkCrossGame);
-  read("linkPrivacy", slot->linkPrivacy);
-  read("communityAppLink", slot->communityAppLink);
-  read("communityWebLink", slot->communityWebLink);
-  read("communityAppPackage", slot->communityAppPackage);
+  SettingsFile::ReadTexts(Link::kAssetFile, {{"linkGame", &slot->linkGame},
+                                             {"linkCrossGame", &slot->linkCrossGame},
+                                             {"linkPrivacy", &slot->linkPrivacy},
+                                             {"communityAppLink", &slot->communityAppLink},
+                                             {"communityWebLink", &slot->communityWebLink},
+                                             {"communityAppPackage", &slot->communityAppPackage}});
   return *slot;
 }
 }  // namespace
