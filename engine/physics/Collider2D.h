@@ -115,6 +115,16 @@ class Collider2D : public Component, public TransformWatcher {
   std::uint32_t pairCount_ = 0;
   bool queued_ = false;       // in the world's list of moved colliders
   bool watching_ = false;
+  // The listeners of the collider's object and of its body's object, looked up
+  // again only when that object's components change: notifications come for
+  // every overlapping pair every step, and the lookups are casts.
+  struct ListenerCache {
+    const GameObject* object = nullptr;
+    std::uint32_t version = 0;
+    std::vector<Component*> triggers;
+    std::vector<Component*> collisions;
+  };
+  ListenerCache ownListeners_, bodyListeners_;
 };
 
 }  // namespace engine

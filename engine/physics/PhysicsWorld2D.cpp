@@ -873,18 +873,26 @@ void PhysicsWorld2D::Notify(Collider2D& self, Collider2D& other, EventKind kind)
   std::vector<Component*>& receivers = receiverBuffers_[notifyDepth_];
   receivers.clear();
   const bool trigger = kind == EventKind::TriggerEnter || kind == EventKind::TriggerStay || kind == EventKind::TriggerExit;
-  auto collect = [&](GameObject* o) {
-    for (const auto& comp : o->components()) {
-      Component* cp = comp.get();
-      if (trigger ? dynamic_cast<ITriggerListener*>(cp) != nullptr : dynamic_cast<ICollisionListener*>(cp) != nullptr)
-        receivers.push_back(cp);
+  auto collect = [&](GameObject* o, Collider2D::ListenerCache& cache) {
+    if (cache.object != o || cache.version != o->componentsVersion()) {
+      cache.object = o;
+      cache.version = o->componentsVersion();
+      cache.triggers.clear();
+      cache.collisions.clear();
+      for (const auto& comp : o->components()) {
+        Component* cp = comp.get();
+        if (dynamic_cast<ITriggerListener*>(cp)) cache.triggers.push_back(cp);
+        if (dynamic_cast<ICollisionListener*>(cp)) cache.collisions.push_back(cp);
+      }
     }
+    const auto& list = trigger ? cache.triggers : cache.collisions;
+    receivers.insert(receivers.end(), list.begin(), list.end());
   };
   GameObject* own = self.gameObject();
-  collect(own);
+  collect(own, self.ownListeners_);
   // The body's object: the one its collider was attached to when the pair was found
   // may have changed; the current attachment is used.
-  if (Rigidbody2D* b = self.attachedRigidbody(); b && b->gameObject() != own) collect(b->gameObject());
+  if (Rigidbody2D* b = self.attachedRigidbody(); b && b->gameObject() != own) collect(b->gameObject(), self.bodyListeners_);
   if (receivers.empty()) return;
   ++notifyDepth_;
   for (Component* cp : receivers) {

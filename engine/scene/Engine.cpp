@@ -393,6 +393,7 @@ void Engine::DestroyComponentNow(Component* c) {
   if (it == comps.end()) return;
   std::unique_ptr<Component> owned = std::move(*it);
   comps.erase(it);
+  ++o->componentsVersion_;
   owned->EndLife();
 }
 

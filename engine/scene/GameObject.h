@@ -84,6 +84,8 @@ class GameObject final : public Object {
   template <typename T>
   T* GetComponentInParent(bool includeInactive = false) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component is added or removed (for caches of lookups).
+  std::uint32_t componentsVersion() const { return componentsVersion_; }
 
  private:
   friend class Transform;
@@ -113,6 +115,7 @@ class GameObject final : public Object {
   std::size_t sceneIndex_ = 0;
   Transform transform_{this};
   std::vector<std::unique_ptr<Component>> components_;
+  std::uint32_t componentsVersion_ = 0;
 };
 
 namespace detail {

@@ -202,5 +202,24 @@ TEST_F(TriggerTest, BodilessPairsCanBeSwitchedOff) {
   EXPECT_EQ(log, kEnter);
 }
 
+// Listeners are looked up once per object and again when its components change.
+TEST_F(TriggerTest, ListenersAddedOrRemovedLaterAreHeard) {
+  auto* a = Circle("a", {0, 0}, 0.5f, 0, true);
+  auto* b = Circle("b", {0.2f, 0}, 0.5f, 0, true);
+  Log first, second;
+  auto* logA = a->gameObject()->AddComponent<ContactLog>(&first);
+  Step();
+  EXPECT_EQ(first, (Log{"a.enter:b"}));
+  a->gameObject()->AddComponent<ContactLog>(&second);
+  Step();
+  EXPECT_EQ(second, (Log{"a.stay:b"})) << "a listener added after the first contact hears the next one";
+  GameObject::Destroy(logA);
+  Step();  // the destruction lands at the end of this frame
+  first.clear();
+  Step();
+  EXPECT_TRUE(first.empty()) << "a removed listener hears nothing";
+  (void)b;
+}
+
 }  // namespace
 }  // namespace physicstest
