@@ -218,7 +218,10 @@ TEST_F(TriggerTest, ListenersAddedOrRemovedLaterAreHeard) {
   first.clear();
   Step();
   EXPECT_TRUE(first.empty()) << "a removed listener hears nothing";
-  (void)b;
+  // The logs live in this body: end the contacts while they exist.
+  GameObject::Destroy(a->gameObject());
+  GameObject::Destroy(b->gameObject());
+  Step();
 }
 
 }  // namespace
