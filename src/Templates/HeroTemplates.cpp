@@ -31,6 +31,7 @@
 #include "GamePlay/Character/ObjectInit.h"
 #include "GamePlay/Managers/StageLayers.h"
 #include "Scripts/Others/ObjectActivate.h"
+#include "Templates/HeroDeathTemplates.h"
 #include "Templates/StageTemplates.h"
 
 using engine::GameObject;
@@ -84,6 +85,7 @@ void BuildHero(GameObject& root, const HeroLook& look) {
   root.AddComponent<Hero_ShockWave>()->layerTarget = engine::LayerMask::Of(StageLayers::Enemy);
   root.AddComponent<HeroAnimate>();
   root.AddComponent<Hero_Skill>();
+  AddHeroDeath(root);
 
   GameObject* tank = Child(root, "Body");
   Sprite(*tank, look.sprite, 10);

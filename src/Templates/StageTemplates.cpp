@@ -1,6 +1,7 @@
 #include "Templates/StageTemplates.h"
 
 #include "Templates/EnemyTemplates.h"
+#include "Templates/HeroDeathTemplates.h"
 
 #include <engine/render/SpriteRenderer.h>
 #include <engine/scene/GameObject.h>
@@ -12,6 +13,7 @@ namespace templates {
 
 void RegisterStageTemplates() {
   StageLayers::Name();
+  RegisterHeroDeathTemplates();
   RegisterHeroTemplates();
   RegisterMapTemplates();
   RegisterEnemyTemplates();
