@@ -147,6 +147,8 @@ int GamePlay_Data::GetLevelTalent(TalentID talentID) {
 
 std::map<TalentID, int>& GamePlay_Data::GetTalents() { return Live().talentIDs; }
 
+const std::vector<TalentID>& GamePlay_Data::GetTalentOrder() { return Live().talentOrder_; }
+
 void GamePlay_Data::ReloadTalents() {
   // A copy: a listener may add a talent while the posts run.
   const std::vector<TalentID> order = Live().talentOrder_;

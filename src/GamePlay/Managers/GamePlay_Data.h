@@ -51,6 +51,8 @@ class GamePlay_Data : public engine::Component {
   static void AddTalent(TalentID talentID);
   static int GetLevelTalent(TalentID talentID);
   static std::map<TalentID, int>& GetTalents();
+  // The owned talents in the order they were first gained.
+  static const std::vector<TalentID>& GetTalentOrder();
   // Posts TalentChanged once per gained talent, in the order first gained.
   static void ReloadTalents();
 
