@@ -434,23 +434,30 @@ void SpriteLibrary::Bake() {
   // the sprite set, and both must fit however full the atlas gets.
   std::stable_sort(items.begin() + 3, items.end(), [](const Item& a, const Item& b) { return a.h > b.h; });
 
-  // Shelf packing into a fixed width; the height grows in powers of two.
-  int atlasW = 1024;
-  for (const Item& it : items) atlasW = std::max(atlasW, it.w + 2 * kPadding);
-  int x = kPadding, y = kPadding, shelf = 0;
-  for (Item& it : items) {
-    if (x + it.w + kPadding > atlasW) {
-      x = kPadding;
-      y += shelf + kPadding;
-      shelf = 0;
-    }
-    it.x = x;
-    it.y = y;
-    x += it.w + kPadding;
-    shelf = std::max(shelf, it.h);
-  }
+  // Shelf packing; the height grows in powers of two, and the width doubles
+  // (up to the largest side) whenever the sprites would not fit in the height.
+  int widest = 0;
+  for (const Item& it : items) widest = std::max(widest, it.w + 2 * kPadding);
+  int atlasW = std::max(1024, widest);
   int atlasH = 64;
-  while (atlasH < y + shelf + kPadding) atlasH *= 2;
+  for (;;) {
+    int x = kPadding, y = kPadding, shelf = 0;
+    for (Item& it : items) {
+      if (x + it.w + kPadding > atlasW) {
+        x = kPadding;
+        y += shelf + kPadding;
+        shelf = 0;
+      }
+      it.x = x;
+      it.y = y;
+      x += it.w + kPadding;
+      shelf = std::max(shelf, it.h);
+    }
+    atlasH = 64;
+    while (atlasH < y + shelf + kPadding) atlasH *= 2;
+    if (atlasH <= kMaxAtlasSide || atlasW >= kMaxAtlasSide) break;
+    atlasW = std::min(atlasW * 2, kMaxAtlasSide);
+  }
   if (atlasH > kMaxAtlasSide) {
     Log::Error("sprite atlas would be " + std::to_string(atlasH) + " pixels high; sprites beyond " +
                std::to_string(kMaxAtlasSide) + " are drawn as the placeholder");

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/render/Texture.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRaster.h"
 #include "RenderFixture.h"
@@ -73,6 +75,31 @@ TEST(SpriteLibraryTest, BadFilesAndEntriesAreReportedAndSkipped) {
   EXPECT_EQ(lib.LoadJson(R"({"sprites": [{"name": "t_ok", "size": [8, 8], "shapes": [{"type": "circle"}]},
                                           {"name": "t_bad10", "shapes": [{"type": "nope"}]}]})", "mixed.json"), 1);
   EXPECT_TRUE(lib.Has("t_ok"));
+}
+
+TEST(SpriteLibraryTest, AGrowingSpriteSetWidensTheAtlasBeforeAnySpriteFallsOut) {
+  // 48 regions of 514 pixels (colour and grey of 24 sprites) need 24 shelves
+  // at the narrowest width: far beyond the largest side unless the atlas widens.
+  auto& lib = SpriteLibrary::Instance();
+  lib.Clear();
+  std::string json = R"({"sprites": [)";
+  for (int i = 0; i < 24; ++i)
+    json += (i ? "," : "") + std::string(R"({"name": "t_big)") + std::to_string(i) +
+            R"(", "size": [512, 512], "shapes": [{"type": "circle"}]})";
+  json += "]}";
+  ASSERT_EQ(lib.LoadJson(json, "big.json"), 24);
+  LogCapture log;
+  lib.atlas();
+  EXPECT_EQ(log.Count("sprite atlas"), 0);
+  const Sprite& placeholder = lib.Placeholder();
+  for (int i = 0; i < 24; ++i) {
+    const Sprite* s = lib.Find("t_big" + std::to_string(i));
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->u0 == placeholder.u0 && s->v0 == placeholder.v0) << "t_big" << i << " fell out of the atlas";
+    EXPECT_NEAR((s->u1 - s->u0) * static_cast<float>(Textures::Get(lib.atlas())->width), 512.0f, 0.5f);
+  }
+  lib.Clear();
+  lib.LoadDirectory(Paths::AssetFile("sprites"));
 }
 
 TEST(SpriteRasterTest, ShapesCoverTheirInsideWithSoftEdges) {
