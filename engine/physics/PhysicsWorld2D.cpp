@@ -175,7 +175,9 @@ void PhysicsWorld2D::Unregister(Collider2D& c) {
     c.watching_ = false;
   }
   // Its pairs end now: collect their exits before the collider is gone.
-  if (exitBuffers_.size() <= exitDepth_) exitBuffers_.emplace_back();
+  // A step delivers its events one level deep, so the first leave inside a
+  // handler may need two buffers at once.
+  while (exitBuffers_.size() <= exitDepth_) exitBuffers_.emplace_back();
   std::vector<Event>& exits = exitBuffers_[exitDepth_];
   exits.clear();
   if (c.pairCount_ > 0) {

@@ -202,6 +202,23 @@ TEST_F(TriggerTest, BodilessPairsCanBeSwitchedOff) {
   EXPECT_EQ(log, kEnter);
 }
 
+// A handler that ends its own object during the world's first step: the exits
+// of both its colliders are delivered at once, from inside the handler.
+TEST_F(TriggerTest, AnEnterHandlerMayEndItsObjectInTheFirstStep) {
+  struct EndOnEnter : Component, ITriggerListener {
+    void OnTriggerEnter2D(Collider2D&) override { gameObject()->SetActive(false); }
+  };
+  auto* shot = Circle("shot", {0, 0}, 0.3f, 1, true);
+  shot->gameObject()->AddComponent<CircleCollider2D>(0.6f)->isTrigger(true);
+  shot->gameObject()->AddComponent<ContactLog>(&log);
+  shot->gameObject()->AddComponent<EndOnEnter>();
+  Circle("wall", {0.5f, 0}, 0.5f, 2)->gameObject()->AddComponent<ContactLog>(&log);
+  Step();
+  EXPECT_EQ(log, (Log{"shot.enter:wall", "shot.exit:wall", "wall.exit:shot", "shot.exit:wall", "wall.exit:shot"}));
+  EXPECT_EQ(world().triggerPairCount(), 0u);
+  Step(3);
+}
+
 // Listeners are looked up once per object and again when its components change.
 TEST_F(TriggerTest, ListenersAddedOrRemovedLaterAreHeard) {
   auto* a = Circle("a", {0, 0}, 0.5f, 0, true);
