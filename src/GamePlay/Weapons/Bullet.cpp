@@ -5,6 +5,7 @@
 #include <engine/scene/GameObject.h>
 
 #include "GamePlay/Others/PointerMovement.h"
+#include "GamePlay/Weapons/ShotHit.h"
 #include "Scripts/ObjectPooling/PoolingManager.h"
 
 void Bullet::OnCreate() {
@@ -12,12 +13,7 @@ void Bullet::OnCreate() {
 }
 
 void Bullet::Fire(engine::Vector3 point) {
-  const engine::Vector3 pos = transform()->position();
-  engine::Vector2 d = engine::Vector2(point) - engine::Vector2(pos);
-  d = d.magnitude() > 0.0f ? d.normalized() : engine::Vector2::zero();
-  if (!(d == engine::Vector2::zero())) transform()->up(engine::Vector3(d));
-  const engine::Vector3 goal{pos.x + d.x * 20.0f, pos.y + d.y * 20.0f, pos.z};
-  if (pointerMovement) pointerMovement->SetDestination(goal, [this] { DestroyBullet(); });
+  ShotHit::FlyStraight(*this, pointerMovement, point, true, [this] { DestroyBullet(); });
 }
 
 void Bullet::DestroyBullet() {
