@@ -1,0 +1,37 @@
+#include "GamePlay/Weapons/Line.h"
+
+#include <engine/math/Quaternion.h>
+#include <engine/math/Vector2.h>
+#include <engine/scene/GameObject.h>
+
+void Line::Connect(std::function<engine::Vector3()> from_, std::function<engine::Vector3()> to_,
+                   std::function<bool()> condition_, std::function<void()> onDisconnected_) {
+  from = std::move(from_);
+  to = std::move(to_);
+  condition = std::move(condition_);
+  onDisconnected = std::move(onDisconnected_);
+  z = transform()->position().z;
+  active = true;
+  LayOut();
+}
+
+void Line::OnLateUpdate() { LayOut(); }
+
+void Line::LayOut() {
+  if (active && condition && !condition()) {
+    if (onDisconnected) {
+      auto callback = std::move(onDisconnected);
+      onDisconnected = nullptr;
+      callback();
+    }
+    gameObject()->SetActive(false);
+    active = false;
+  }
+  if (!from || !to) return;
+  const engine::Vector3 a = from();
+  const engine::Vector3 b = to();
+  const engine::Vector3 d{b.x - a.x, b.y - a.y, 0.0f};
+  transform()->rotation(engine::Quaternion::FromToRotation(engine::Vector3::up(), d));
+  transform()->position({(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, z});
+  transform()->localScale({1.0f, d.magnitude() - 2.0f * distanceNode, 1.0f});
+}
