@@ -30,7 +30,8 @@ void LaserReflection::Setup(engine::Vector2 direction) {
     if (!wall) break;
     points.push_back({hit.point.x, hit.point.y, 0.0f});
     pointsV2.push_back(hit.point);
-    direction = wall->GetReflection(direction);
+    // Mirrored at the surface it meets, whatever way the wall is turned.
+    direction = direction - hit.normal * (2.0f * engine::Vector2::Dot(direction, hit.normal));
   }
   if (points.size() < 2) return;
   if (lineHint) lineHint->SetPositions(points);

@@ -1,9 +1,10 @@
 #pragma once
 // The boss's bouncing beam. Setup lays its path from where it stands along a
-// direction, mirrored at up to 4 walls (a blocker that is not a wall ends the
-// path at the wall point before it), and shows it as a hint line; Fire turns
-// it into the live beam for 4 s, hurting every target that enters it once per
-// entry; TurnOff hides it (the object stays active for its user to end).
+// direction, mirrored at the surface of up to 4 walls (colliders carrying a
+// Wall; a blocker that is not a wall ends the path at the wall point before
+// it), and shows it as a hint line; Fire turns it into the live beam for 4 s,
+// hurting every target that enters it once per entry; TurnOff hides it (the
+// object stays active for its user to end).
 #include <vector>
 
 #include <engine/math/Vector2.h>
