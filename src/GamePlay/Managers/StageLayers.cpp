@@ -14,6 +14,7 @@ void StageLayers::Name() {
   engine::Layers::SetName(Map, "Map");
   engine::Layers::SetName(Wall, "Wall");
   engine::Layers::SetName(Magnet, "Magnet");
+  engine::Layers::SetName(Bullet, "Bullet");
 }
 
 void StageLayers::Setup(engine::PhysicsWorld2D& world) {
@@ -23,6 +24,6 @@ void StageLayers::Setup(engine::PhysicsWorld2D& world) {
   world.SetLayerCollisionMask(UI, engine::LayerMask());
   world.SetLayerCollisionMask(Map, engine::LayerMask());
   world.SetLayerCollisionMask(Barrier, bodies);
-  world.SetLayerCollisionMask(Wall, bodies);
+  world.SetLayerCollisionMask(Wall, bodies | engine::LayerMask::Of(Bullet));
   world.SetLayerCollisionMask(Magnet, engine::LayerMask::Of(Pickup));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The physics layers of a stage and which of them meet. The fence and the
-// walls stop heroes and enemies; the map's area box and the interface meet
-// nothing; the magnet meets only pickups.
+// walls stop heroes and enemies; walls also meet the hero side's shots, which
+// end or explode there; the map's area box and the interface meet nothing;
+// the magnet meets only pickups.
 namespace engine {
 class PhysicsWorld2D;
 }
@@ -17,6 +18,7 @@ class StageLayers {
   static constexpr int Map = 13;
   static constexpr int Wall = 14;
   static constexpr int Magnet = 15;
+  static constexpr int Bullet = 16;
 
   // Names the layers (idempotent).
   static void Name();

@@ -1,0 +1,15 @@
+#pragma once
+// Templates of the shared shots, beams and strikes, each named after its
+// component ("Bullet", "BulletFreeze", "BulletAOE", "BulletCurve",
+// "BulletBouncing", "Boomerang", "Bumerang", "FireBall", "MatrixBullet",
+// "BubbleAttacker", "Laser", "LaserReflection", "LightningStrike",
+// "PointerLightning", "Line", "PointerConnect", "Slash") and their hit effects
+// ("Explosive_Shot", "Explosive_Freeze", "Explosive_Area", "Explosive_Bubble").
+// The hero side's shots fly on the "Bullet" layer and stop at walls; the
+// enemy side's on "ImmunityEnemy". Call before the content registry loads;
+// calling again is harmless.
+namespace templates {
+
+void RegisterShotTemplates();
+
+}  // namespace templates
