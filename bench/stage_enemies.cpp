@@ -2,7 +2,10 @@
 // the wave director switched off and N enemies placed around the hero, chasing
 // it with their contact checks, plus diamonds lying on the ground. The
 // baseline is the same stage with the same enemies standing idle (their
-// drive and attack switched off). Also counts heap allocations per steady frame.
+// drive and attack switched off), and the chasing enemies under fire: the
+// hero's side fires straight shots from the hero at random points every frame
+// (the enemies cannot die, so only the shots' flight and hits are added).
+// Also counts heap allocations per steady frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,7 +17,11 @@
 
 #include "GamePlay/Character/Enemy/Enemy_Attack.h"
 #include "GamePlay/Character/Enemy/Enemy_Motor.h"
+#include "GamePlay/Character/Base_Data.h"
 #include "GamePlay/Character/ObjectInit.h"
+#include "GamePlay/Managers/GamePlay_LoadCharacter.h"
+#include "GamePlay/Managers/StageLayers.h"
+#include "GamePlay/Weapons/Bullet.h"
 #include "GamePlay/Managers/GamePlay_SpawnEnemies.h"
 #include "GameStart/Manager/GameApp.h"
 #include "Scenes/StageLauncher.h"
@@ -28,7 +35,8 @@ using namespace engine;
 
 struct Stage {
   Engine engine;
-  explicit Stage(int enemies, bool chasing) {
+  int shots = 0;
+  explicit Stage(int enemies, bool chasing, int shotsPerFrame = 0) : shots(shotsPerFrame) {
     Paths::SetDataDir((std::filesystem::temp_directory_path() / "bench-stage-enemies").string());
     GameApp::Setup(engine);
     scenes::StartStage(engine, 1);
@@ -41,24 +49,45 @@ struct Stage {
       GameObject* e = PoolingManager::GetObjectPooled(std::string("Enemy_Slime"), Vector3{r * std::cos(a), r * std::sin(a), 0});
       if (!e) continue;
       if (auto* init = e->GetComponent<ObjectInit>()) init->InitObject();
+      if (shots > 0)
+        if (auto* data = e->GetComponent<Base_Data>()) data->hp = data->maxHp = 1e12f;
       if (!chasing) {
         if (auto* m = e->GetComponent<Enemy_Motor>()) m->enabled(false);
         if (auto* at = e->GetComponent<Enemy_Attack>()) at->enabled(false);
       }
     }
+    // Under fire the hero must live on, or the stage pauses at its death while shots keep coming.
+    if (shots > 0 && GamePlay_LoadCharacter::Instance() && GamePlay_LoadCharacter::Instance()->hero())
+      if (auto* data = GamePlay_LoadCharacter::Instance()->hero()->GetComponent<Base_Data>())
+        data->hp = data->maxHp = 1e12f;
     for (int i = 0; i < 200; ++i)
       PoolingManager::GetObjectPooled(std::string("Item_Diamond1"),
                                       Vector3{Random::Range(-15.0f, 15.0f), Random::Range(-10.0f, 10.0f), 0});
-    engine.StepFrames(30);  // warm: pools, query buffers, first contacts
+    for (int i = 0; i < 120; ++i) Step();  // warm: pools, query buffers, first contacts, a full set of shots
+  }
+  void Step() {
+    GamePlay_LoadCharacter* loader = GamePlay_LoadCharacter::Instance();
+    GameObject* hero = loader ? loader->hero() : nullptr;
+    for (int i = 0; hero && i < shots; ++i) {
+      const Vector3 at = hero->transform().position();
+      GameObject* o = PoolingManager::GetObjectPooled(std::string("Bullet"), at);
+      auto* bullet = o ? o->GetComponent<Bullet>() : nullptr;
+      if (!bullet) continue;
+      bullet->damager = Damager(1.0f, bullet);
+      bullet->layerTarget = LayerMask::Of(StageLayers::Enemy);
+      const float a = Random::Range(0.0f, 6.2831853f);
+      bullet->Fire(at + Vector3{std::cos(a), std::sin(a), 0});
+    }
+    engine.StepFor(1.0 / 60.0);
   }
 };
 
-void Run(benchmark::State& state, bool chasing) {
-  Stage stage(static_cast<int>(state.range(0)), chasing);
+void Run(benchmark::State& state, bool chasing, int shots = 0) {
+  Stage stage(static_cast<int>(state.range(0)), chasing, shots);
   const long long before = benchalloc::count.load();
   long long frames = 0;
   for (auto _ : state) {
-    stage.engine.StepFor(1.0 / 60.0);
+    stage.Step();
     ++frames;
   }
   state.counters["allocs_per_frame"] =
@@ -67,9 +96,11 @@ void Run(benchmark::State& state, bool chasing) {
 
 void BM_StageEnemiesChasing(benchmark::State& state) { Run(state, true); }
 void BM_StageEnemiesIdle(benchmark::State& state) { Run(state, false); }
+void BM_StageEnemiesUnderFire(benchmark::State& state) { Run(state, true, 4); }
 }  // namespace
 
 BENCHMARK(BM_StageEnemiesChasing)->Arg(160)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageEnemiesIdle)->Arg(160)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageEnemiesUnderFire)->Arg(160)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
