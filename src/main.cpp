@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "GameStart/Manager/GameApp.h"
+#include "Scenes/AutoPlayDriver.h"
 #include "Scenes/RenderDemo.h"
 #include "Scenes/StageLauncher.h"
 #include "engine/core/Clock.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Engine.h"
 
 int main(int argc, char** argv) {
@@ -38,6 +40,10 @@ int main(int argc, char** argv) {
   app.add_option("--stage", stage, "Start straight in this stage (normal mode, the saved hero)")->check(CLI::PositiveNumber);
   app.add_option("--screenshot", screenshot, "Write a PNG of the last frame's view to this file");
   app.add_option("--scene", sceneName, "Scene to start in (default: the game's first scene, else the render demo)");
+  bool autoplay = false;
+  app.add_flag("--autoplay", autoplay,
+               "Play the stage of --stage (default 1) by itself until its result board opens, print the outcome "
+               "as one JSON line and exit");
   app.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 or Alt+Enter toggles it)");
   CLI11_PARSE(app, argc, argv);
 
@@ -80,10 +86,19 @@ int main(int argc, char** argv) {
   GameApp::Setup(engine);
 
   if (sceneName.empty()) sceneName = engine::Engine::HasScene("GameStart") ? "GameStart" : scenes::kRenderDemo;
+  if (autoplay && stage == 0) stage = 1;
+  engine::Ref<AutoPlayDriver> autoPlayer;
   if (stage > 0) {
     if (!scenes::StartStage(engine, stage)) {
       std::fprintf(stderr, "cannot start stage %d\n", stage);
       return 1;
+    }
+    if (autoplay) {
+      autoPlayer = engine::GameObject::Create("AutoPlayDriver")->AddComponent<AutoPlayDriver>();
+      autoPlayer->onResult = [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+      };
     }
   } else if (!engine.LoadSceneNow(sceneName)) {
     std::fprintf(stderr, "unknown scene %s\n", sceneName.c_str());
@@ -92,7 +107,8 @@ int main(int argc, char** argv) {
 
   int ran = 0;
   if (headless) {
-    if (frames == 0) frames = 600;
+    // An auto-played stage runs to its end (within two hours of play).
+    if (frames == 0) frames = autoplay ? 2 * 60 * 60 * 60 : 600;
     while (ran < frames && !engine.QuitRequested()) {
       engine.StepFor(kFrameTime);
       ++ran;
@@ -113,6 +129,10 @@ int main(int argc, char** argv) {
   }
   engine::Log::Info("ran " + std::to_string(ran) + (headless ? " frames headless" : " frames"));
   int status = 0;
+  if (autoplay && !(autoPlayer && autoPlayer->finished())) {
+    std::fprintf(stderr, "the auto-played stage did not reach its result board\n");
+    status = 1;
+  }
   if (!screenshot.empty() && !renderSystem->Screenshot(screenshot)) {
     std::fprintf(stderr, "cannot write the screenshot %s\n", screenshot.c_str());
     status = 1;

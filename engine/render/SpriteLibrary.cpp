@@ -16,6 +16,7 @@ using json = nlohmann::json;
 
 constexpr int kMaxSpriteSide = 1024;
 constexpr int kMaxAtlasSide = 4096;
+constexpr int kPreferredAtlasHeight = 2048;
 constexpr int kPadding = 2;
 
 int HexDigit(char c) {
@@ -434,8 +435,11 @@ void SpriteLibrary::Bake() {
   // the sprite set, and both must fit however full the atlas gets.
   std::stable_sort(items.begin() + 3, items.end(), [](const Item& a, const Item& b) { return a.h > b.h; });
 
-  // Shelf packing; the height grows in powers of two, and the width doubles
-  // (up to the largest side) whenever the sprites would not fit in the height.
+  // Shelf packing. The width doubles (up to the largest side) while the
+  // sprites would need more than kPreferredAtlasHeight; only then does the
+  // height grow, in powers of two, to the largest side. (SDL's software
+  // renderer has been seen to crash sampling a 2048 x 4096 atlas that it
+  // draws fine laid out as 4096 x 2048.)
   int widest = 0;
   for (const Item& it : items) widest = std::max(widest, it.w + 2 * kPadding);
   int atlasW = std::max(1024, widest);
@@ -455,7 +459,7 @@ void SpriteLibrary::Bake() {
     }
     atlasH = 64;
     while (atlasH < y + shelf + kPadding) atlasH *= 2;
-    if (atlasH <= kMaxAtlasSide || atlasW >= kMaxAtlasSide) break;
+    if (atlasH <= kPreferredAtlasHeight || atlasW >= kMaxAtlasSide) break;
     atlasW = std::min(atlasW * 2, kMaxAtlasSide);
   }
   if (atlasH > kMaxAtlasSide) {

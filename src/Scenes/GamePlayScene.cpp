@@ -28,10 +28,23 @@
 #include "GamePlay/Managers/StageLayers.h"
 #include "GamePlay/Maps/BarrierSettings.h"
 #include "GamePlay/Maps/BossBarrier.h"
+#include "GamePlay/UIs/ButtonAuto.h"
+#include "GamePlay/UIs/ButtonSpeed.h"
+#include "GamePlay/UIs/ButtonVideoTalent.h"
+#include "GamePlay/UIs/CountEnemiesCatcher.h"
+#include "GamePlay/UIs/CountHostageCatcher.h"
+#include "GamePlay/UIs/CountHostageVeryHardCatcher.h"
+#include "GamePlay/UIs/ExpCatcher.h"
+#include "GamePlay/UIs/GoldCatcher.h"
 #include "GamePlay/UIs/SkillDroneHint.h"
+#include "GamePlay/UIs/TimeGameCatcher.h"
+#include "GamePlay/UIs/UISide.h"
 #include "GamePlay/UIs/SkillLoader.h"
 #include "GamePlay/UIs/WarningScreen.h"
 #include "Scenes/SceneUi.h"
+#include "Scenes/StageBoards.h"
+#include "Scripts/Others/ImageUI.h"
+#include "Scripts/Others/TextIcon.h"
 #include "Scripts/ObjectPooling/PoolingManager.h"
 #include "Templates/StageTemplates.h"
 
@@ -139,6 +152,81 @@ struct Hud {
   GameObject* warning = nullptr;
 };
 
+// The run's counters along the top: level and experience, clock, kills,
+// gold, the hostage counters of the runs that have them, the extra-talent
+// video and the test buttons.
+void BuildCounters(Transform* root) {
+  const Color text = Color::FromBytes(236, 240, 255);
+  auto* top = MakeRect("TopBar", root, {0, 300}, {1280, 76});
+  Transform* bar = top->transform();
+
+  auto* exp = top->gameObject()->AddComponent<ExpCatcher>();
+  auto* back = MakeImage("ExpBack", bar, {0, 18}, {760, 26}, "exp_bar_back", Color::FromBytes(16, 20, 36));
+  back->raycastTarget = false;
+  auto* light = MakeImage("ExpLight", back->transform(), {0, 0}, {752, 20}, "exp_bar_fill", Color{1, 1, 1, 0.35f});
+  light->type = ui::Image::Type::Filled;
+  light->fillMethod = ui::Image::FillMethod::Horizontal;
+  light->raycastTarget = false;
+  auto* fill = MakeImage("ExpBar", back->transform(), {0, 0}, {752, 20}, "exp_bar_fill", Color::FromBytes(90, 200, 255));
+  fill->type = ui::Image::Type::Filled;
+  fill->fillMethod = ui::Image::FillMethod::Horizontal;
+  fill->raycastTarget = false;
+  exp->expBar = fill;
+  exp->lightBar = light;
+  auto* badge = MakeImage("LevelBadge", bar, {-404, 18}, {54, 54}, "circle", Color::FromBytes(255, 196, 64));
+  badge->raycastTarget = false;
+  exp->levelText = MakeLabel("Level", badge->transform(), {0, 0}, {54, 54}, "1", 28, Color::FromBytes(40, 30, 10));
+  exp->levelText->hAlign = ui::Label::HAlign::Center;
+  exp->levelText->vAlign = ui::Label::VAlign::Middle;
+  exp->highlightObj = back->gameObject();
+
+  auto* clock = MakeLabel("Time", bar, {0, -22}, {240, 40}, "", 30, text);
+  clock->hAlign = ui::Label::HAlign::Center;
+  clock->gameObject()->AddComponent<TimeGameCatcher>()->timeText = clock;
+
+  auto* kills = MakeLabel("Kills", bar, {-520, -22}, {200, 40}, "0", 28, text);
+  kills->gameObject()->AddComponent<CountEnemiesCatcher>()->countEnemiesText = kills;
+  MakeImage("KillsIcon", bar, {-560, -22}, {34, 34}, "enemy_zombie", Color::white())->raycastTarget = false;
+  kills->rectTransform()->anchoredPosition({-430, -22});
+
+  auto* gold = MakeLabel("Gold", bar, {540, -22}, {180, 40}, "0", 28, Color::FromBytes(255, 213, 79));
+  gold->gameObject()->AddComponent<GoldCatcher>()->goldText = gold;
+  MakeImage("GoldIcon", bar, {430, -22}, {34, 34}, "gold_icon", Color::white())->raycastTarget = false;
+
+  auto* hostage = MakeLabel("Hostages", bar, {-200, -22}, {160, 40}, "0", 28, text);
+  hostage->gameObject()->AddComponent<CountHostageCatcher>()->countText = hostage;
+  auto* goal = MakeLabel("HostagesVeryHard", bar, {200, -22}, {160, 40}, "", 28, text);
+  auto* goalCatcher = goal->gameObject()->AddComponent<CountHostageVeryHardCatcher>();
+  goalCatcher->countText = goal;
+  auto* done = MakeImage("Complete", goal->transform(), {90, 0}, {34, 34}, "check_mark", Color::white());
+  done->raycastTarget = false;
+  goalCatcher->completeObj = done->gameObject();
+
+  // The extra-talent video sits in a bottom corner, swapped by the left-hand option.
+  auto* side = MakeRect("SideVideo", root, {0, 0}, {150, 64});
+  side->gameObject()->AddComponent<UISide>()->rightAwake = true;
+  auto* video = MakeButton("ButtonVideoTalent", side->transform(), {0, 0}, {150, 64}, "ui_button",
+                           Color::FromBytes(150, 90, 220), "", 22, {});
+  auto* videoComp = video->gameObject()->AddComponent<ButtonVideoTalent>();
+  videoComp->countText = video->transform()->Find("Text")->gameObject()->GetComponent<ui::Label>();
+  video->onClick.Add([videoComp] { videoComp->WatchVideo(); });
+
+  auto* autoButton = MakeButton("ButtonAuto", root, {-560, 250}, {120, 48}, "ui_button", Color::FromBytes(80, 80, 96),
+                                "AUTO", 20, {});
+  auto* autoComp = autoButton->gameObject()->AddComponent<ButtonAuto>();
+  auto* autoSprites = autoButton->gameObject()->AddComponent<ImageUI>();
+  autoSprites->sprs = {"ui_button", "ui_button_on"};
+  autoComp->imageUI = autoSprites;
+  autoButton->onClick.Add([autoComp] { autoComp->Change(); });
+  auto* speedButton = MakeButton("ButtonSpeed", root, {-430, 250}, {120, 48}, "ui_button",
+                                 Color::FromBytes(80, 80, 96), "x2", 20, {});
+  auto* speedComp = speedButton->gameObject()->AddComponent<ButtonSpeed>();
+  auto* speedSprites = speedButton->gameObject()->AddComponent<ImageUI>();
+  speedSprites->sprs = {"ui_button", "ui_button_on"};
+  speedComp->imageUI = speedSprites;
+  speedButton->onClick.Add([speedComp] { speedComp->ChangeSpeed(); });
+}
+
 Hud BuildHud() {
   Hud hud;
   auto* canvas = MakeCanvas("CanvasGamePlay", 1);
@@ -168,6 +256,7 @@ Hud BuildHud() {
   plus->hAlign = ui::Label::HAlign::Center;
   plus->vAlign = ui::Label::VAlign::Middle;
   hud.droneHint = hint->gameObject();
+  BuildCounters(root);
   return hud;
 }
 
@@ -234,7 +323,7 @@ void BuildGamePlayStage(engine::Scene& scene) {
 }
 
 void BuildGamePlayScene(engine::Scene& scene) {
-  BuildSceneRoots();
+  BuildSceneRoots(BuildStageBoards);
   BuildGamePlayStage(scene);
 }
 

@@ -105,10 +105,7 @@ void BuildGameMenu(engine::Scene&) {
   BuildSceneRoots();
 }
 
-void BuildGamePlay(engine::Scene& scene) {
-  BuildSceneRoots();
-  BuildGamePlayStage(scene);
-}
+void BuildGamePlay(engine::Scene& scene) { BuildGamePlayScene(scene); }
 }  // namespace
 
 void RegisterGameScenes() {

@@ -2,7 +2,7 @@
 
 #include "Templates/EnemyTemplates.h"
 #include "Templates/HeroDeathTemplates.h"
-#include "Templates/ShotTemplates.h"
+#include "Templates/UiTemplates.h"
 
 #include <engine/render/SpriteRenderer.h>
 #include <engine/scene/GameObject.h>
@@ -14,11 +14,11 @@ namespace templates {
 
 void RegisterStageTemplates() {
   StageLayers::Name();
+  RegisterUiTemplates();
   RegisterHeroDeathTemplates();
   RegisterHeroTemplates();
   RegisterMapTemplates();
   RegisterEnemyTemplates();
-  RegisterShotTemplates();
   engine::Templates::Register("HeroSlowdown", [](engine::GameObject& root) {
     auto* ring = root.AddComponent<engine::SpriteRenderer>("hero_slow");
     ring->sortingOrder = 12;

@@ -6,6 +6,8 @@
 #include <engine/scene/GameObject.h>
 
 #include "GameMenu/Manager/GameMenu_Controller.h"
+#include "GamePlay/Boards/BoardDefeat.h"
+#include "GamePlay/Boards/BoardVictory.h"
 #include "GamePlay/Boards/Board_UIs.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/Managers/StageOnline.h"
@@ -130,7 +132,10 @@ void GamePlay_Controller::NormalUpdate(bool victory) {
     }
     StageResult::lastVictory() = info;
     engine::GameObject* board = boards ? boards->OpenAndReturnBoard("BoardVictory") : nullptr;
-    if (board && StageResult::setupVictory) StageResult::setupVictory(board, info);
+    if (auto* victoryBoard = board ? board->GetComponent<BoardVictory>() : nullptr) {
+      victoryBoard->info = info;
+      victoryBoard->Setup();
+    }
     QuestValue::countStageWin(QuestValue::countStageWin() + 1);
     QuestValue::countWinContinuousStage(QuestValue::countWinContinuousStage() + 1);
     return;
@@ -140,7 +145,10 @@ void GamePlay_Controller::NormalUpdate(bool victory) {
   StageResult::DefeatInfo info{level, playerLevel, exp, 100, gold};
   StageResult::lastDefeat() = info;
   engine::GameObject* board = boards ? boards->OpenAndReturnBoard("BoardDefeat") : nullptr;
-  if (board && StageResult::setupDefeat) StageResult::setupDefeat(board, info);
+  if (auto* defeat = board ? board->GetComponent<BoardDefeat>() : nullptr) {
+    defeat->info = info;
+    defeat->Setup();
+  }
   QuestValue::countWinContinuousStage(0);
   if (stage >= 5) GameMenu_Controller::AddAction(MenuAction::upgrade);
 }

@@ -1,17 +1,11 @@
 #pragma once
-// What the stage hands its result boards ("BoardVictory", "BoardDefeat"). The
-// result boards install their set-up, which fills the board's info and calls
-// its Setup; the settlement itself never waits on them.
-#include <functional>
+// The records a normal stage's settlement hands its result board
+// ("BoardVictory", "BoardDefeat"), and the last ones given.
 #include <memory>
 #include <vector>
 
 #include "Scripts/Datas/GameLevel.h"
 #include "Scripts/Datas/Gifts/Gift.h"
-
-namespace engine {
-class GameObject;
-}
 
 class StageResult {
  public:
@@ -32,9 +26,7 @@ class StageResult {
     int goldEarned = 0;
   };
 
-  static inline std::function<void(engine::GameObject*, const VictoryInfo&)> setupVictory;
-  static inline std::function<void(engine::GameObject*, const DefeatInfo&)> setupDefeat;
-  // The last settlement's records (the boards read them; tests too).
+  // The last settlement's records.
   static VictoryInfo& lastVictory() {
     static VictoryInfo info;
     return info;
@@ -45,8 +37,6 @@ class StageResult {
   }
 
   static void Reset() {
-    setupVictory = nullptr;
-    setupDefeat = nullptr;
     lastVictory() = VictoryInfo();
     lastDefeat() = DefeatInfo();
   }

@@ -25,6 +25,7 @@
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"
 #include "GamePlay/Managers/GamePlay_SpawnEnemies.h"
+#include "GamePlay/UIs/ExpCatcher.h"
 #include "Scenes/GamePlayScene.h"
 #include "Scenes/StageLauncher.h"
 #include "Scripts/Datas/GameSetup.h"
@@ -83,6 +84,8 @@ class WaveDirectorTest : public gametest::GameSceneFixture {
       GameSetup::heroTry = HeroID::zane;
       ASSERT_TRUE(eng().LoadSceneNow("GamePlay"));
     }
+    // The slimes' diamonds raise the level, and a talent board would stop the clock.
+    if (auto* exp = eng().FindObjectOfType<ExpCatcher>()) engine::GameObject::Destroy(exp);
     Frame();
     ASSERT_NE(D(), nullptr);
     auto* data = GamePlay_LoadCharacter::Instance()->hero()->GetComponent<Hero_Data>();

@@ -1,0 +1,119 @@
+#include "Templates/UiTemplates.h"
+
+#include <string>
+
+#include <engine/scene/GameObject.h>
+#include <engine/scene/Template.h>
+#include <engine/ui/Graphic.h>
+#include <engine/ui/Label.h>
+#include <engine/ui/Layout.h>
+#include <engine/ui/RectTransform.h>
+#include <engine/ui/Selectable.h>
+
+#include "GamePlay/Boards/HeroRebornItem.h"
+#include "Scripts/Datas/Gifts/GiftIcon.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Templates;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+namespace templates {
+namespace {
+
+ui::RectTransform* Rect(GameObject& o, Vector2 size) {
+  auto* rt = o.GetComponent<ui::RectTransform>();
+  if (!rt) rt = o.AddComponent<ui::RectTransform>();
+  rt->sizeDelta(size);
+  return rt;
+}
+
+ui::Image* Image(GameObject& o, const char* sprite, Vector2 size, Color color = Color::white()) {
+  Rect(o, size);
+  auto* image = o.AddComponent<ui::Image>();
+  image->sprite(sprite);
+  image->color(color);
+  return image;
+}
+
+GameObject* Child(GameObject& parent, const char* name) { return GameObject::Create(name, &parent.transform()); }
+
+void GiftIconTemplate(const char* kind, const char* sprite) {
+  Templates::Register(std::string("GiftIcon_") + kind, [sprite](GameObject& root) {
+    Image(root, "rounded_panel", {110, 110}, Color::FromBytes(30, 38, 66))->raycastTarget = false;
+    root.AddComponent<ui::LayoutElement>();
+    auto* icon = Child(root, "Icon");
+    Image(*icon, sprite, {84, 84})->raycastTarget = false;
+    auto* count = Child(root, "Count");
+    Rect(*count, {104, 34})->anchoredPosition({0, -38});
+    auto* label = count->AddComponent<ui::Label>();
+    label->fontSize = 26;
+    label->hAlign = ui::Label::HAlign::Center;
+    label->raycastTarget = false;
+    root.AddComponent<GiftIcon>()->countText = label;
+  });
+}
+
+struct Preview {
+  const char* name;
+  const char* sprite;
+};
+constexpr Preview kPreviews[] = {
+    {"Raphen", "hero_raphen"}, {"Megan", "hero_megan"},     {"Zane", "hero_zane"},
+    {"Brucy", "hero_brucy"},   {"Mike", "hero_mike"},       {"Autobot", "hero_autobot"},
+    {"Throne", "hero_throne"}, {"DeathGod", "hero_deathGod"}, {"Matrix", "hero_matrix"},
+};
+
+}  // namespace
+
+void RegisterUiTemplates() {
+  GiftIconTemplate("Gold", "gold_icon");
+  GiftIconTemplate("Gem", "gem_icon");
+  GiftIconTemplate("Drone", "gift_drone");
+  GiftIconTemplate("Equipment", "gift_equipment");
+  GiftIconTemplate("Hero", "gift_hero");
+
+  for (const Preview& p : kPreviews)
+    Templates::Register(std::string("HeroPreview_") + p.name, [p](GameObject& root) {
+      Image(root, p.sprite, {220, 220})->raycastTarget = false;
+    });
+
+  Templates::Register("HeroRebornItem", [](GameObject& root) {
+    auto* back = Image(root, "rounded_panel", {112, 112}, Color::FromBytes(44, 54, 92));
+    root.AddComponent<ui::LayoutElement>();
+    auto* item = root.AddComponent<HeroRebornItem>();
+    auto* selected = Child(root, "Selected");
+    Image(*selected, "ring", {124, 124}, Color::FromBytes(255, 213, 79))->raycastTarget = false;
+    item->selectedObj = selected;
+    auto* icon = Child(root, "Icon");
+    item->icon = Image(*icon, "hero_autobot_icon", {92, 92});
+    item->icon->raycastTarget = false;
+    auto* lock = Child(root, "Lock");
+    Image(*lock, "rounded_panel", {112, 112}, Color{0, 0, 0, 0.55f})->raycastTarget = false;
+    auto* padlock = Child(*lock, "Icon");
+    Image(*padlock, "lock_icon", {48, 48})->raycastTarget = false;
+    item->lockObj = lock;
+    auto* button = root.AddComponent<ui::Button>();
+    button->targetGraphic = back;
+    button->onClick.Add([item] { item->Select(); });
+  });
+
+  Templates::Register("TalentStarPoc", [](GameObject& root) {
+    Image(root, "talent_star", {64, 64}, Color::FromBytes(255, 240, 160))->raycastTarget = false;
+    // The talent board runs with the stage paused: the burst ends in real time.
+    struct Burst : engine::Component {
+      void OnEnable() override {
+        transform()->localScale({1.8f, 1.8f, 1.0f});
+        StartRoutine(Off());
+      }
+      engine::Routine Off() {
+        co_await engine::Wait::RealSeconds(0.4f);
+        gameObject()->SetActive(false);
+      }
+    };
+    root.AddComponent<Burst>();
+  });
+}
+
+}  // namespace templates

@@ -1,0 +1,10 @@
+#pragma once
+// Interface templates the stage's boards take from the pool: the gift icons
+// ("GiftIcon_" + kind), the hero figures of the revive board
+// ("HeroPreview_" + name), its hero rows ("HeroRebornItem") and the star
+// burst of a talent level gained ("TalentStarPoc").
+namespace templates {
+
+void RegisterUiTemplates();
+
+}  // namespace templates
