@@ -147,6 +147,36 @@ TEST_F(ShotsTest, ShotsThatCanBeShotDownEndAtOnceWhateverTheDamage) {
   }
 }
 
+TEST_F(ShotsTest, HitsPushTheTargetsBodyAlongTheFlight) {
+  struct Case {
+    const char* name;
+    float push;  // the force of one hit, held for one physics step
+  };
+  for (const Case& c : {Case{"Bullet", 2 * 100}, Case{"BulletFreeze", 200}, Case{"Slash", 200}}) {
+    SCOPED_TRACE(c.name);
+    auto& t = MakeTarget({0, 2, 0});
+    auto* body = t.object->GetComponent<engine::Rigidbody2D>();
+    body->bodyType(engine::RigidbodyType2D::Dynamic);
+    body->mass(10);
+    GameObject* o = Take(c.name, {0, 0, 0});
+    if (auto* slash = o->GetComponent<Slash>()) {
+      slash->damager = Damager(1, slash);
+      slash->layerTarget = kEnemies;
+      slash->Range = 4;
+      slash->Fire({0, 1});
+    } else {
+      FireStraight(o, {0, 1, 0});
+    }
+    for (int i = 0; i < 60 && t.hits == 0; ++i) Frame();
+    ASSERT_EQ(t.hits, 1);
+    Frames(2);
+    EXPECT_NEAR(body->velocity().x, 0, 1e-4);
+    EXPECT_NEAR(body->velocity().y, c.push * engine::Time::fixedDeltaTime() / 10, 1e-3);
+    t.object->SetActive(false);
+    Seconds(2);
+  }
+}
+
 struct FreezeProbe : engine::Component, IFreeze {
   std::vector<float> times;
   void Freeze(float time) override { times.push_back(time); }
