@@ -245,6 +245,11 @@ TEST_F(ShotsTest, CurvedShellBowsByItsCurveAndExplodesAtItsAimPoint) {
     float bow = 0;
     for (const Vector3& p : shell->path()) bow = std::abs(p.y) > std::abs(bow) ? p.y : bow;
     EXPECT_NEAR(bow, c.bow, 0.02f);
+    Frames(10);
+    const Vector3 before = o->transform().position();
+    Frame();
+    const Vector3 step = o->transform().position() - before;
+    EXPECT_NEAR(engine::Vector2::Dot(engine::Vector2(o->transform().up()), engine::Vector2(step).normalized()), 1, 1e-3);
     Seconds(2);
     EXPECT_FALSE(o->activeInHierarchy());
     EXPECT_NEAR(o->transform().position().x, 6, 0.1f);
