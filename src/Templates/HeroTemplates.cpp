@@ -32,6 +32,7 @@
 #include "GamePlay/Managers/StageLayers.h"
 #include "Scripts/Others/ObjectActivate.h"
 #include "Templates/HeroDeathTemplates.h"
+#include "Templates/HeroWeaponTemplates.h"
 #include "Templates/StageTemplates.h"
 
 using engine::GameObject;
@@ -41,6 +42,7 @@ namespace templates {
 namespace {
 
 struct HeroLook {
+  HeroID hero;
   const char* name;    // template "Hero_" + name
   const char* sprite;  // the body
   float speed;
@@ -143,19 +145,26 @@ void BuildHero(GameObject& root, const HeroLook& look) {
   GameObject* head = Child(*tank, "TracksHead");
   head->transform().localPosition({0.0f, 0.7f, 0.0f});
   tracks->AddComponent<WheelMarks>()->head = &head->transform();
+
+  AddHeroWeapon(root, tank->transform(), look.hero);
 }
 
 constexpr HeroLook kHeroes[] = {
-    {"Raphen", "hero_raphen", 5.0f, 1.0f, false},     {"Megan", "hero_megan", 5.2f, 1.1f, false},
-    {"Zane", "hero_zane", 5.4f, 1.2f, false},         {"Brucy", "hero_brucy", 4.6f, 0.9f, false},
-    {"Mike", "hero_mike", 5.0f, 1.0f, false},         {"Autobot", "hero_autobot", 4.8f, 1.0f, false},
-    {"Throne", "hero_throne", 5.0f, 1.1f, true},      {"DeathGod", "hero_deathGod", 5.2f, 1.2f, false},
-    {"Matrix", "hero_matrix", 5.0f, 1.0f, false},
+    {HeroID::raphen, "Raphen", "hero_raphen", 5.0f, 1.0f, false},
+    {HeroID::megan, "Megan", "hero_megan", 5.2f, 1.1f, false},
+    {HeroID::zane, "Zane", "hero_zane", 5.4f, 1.2f, false},
+    {HeroID::brucy, "Brucy", "hero_brucy", 4.6f, 0.9f, false},
+    {HeroID::mike, "Mike", "hero_mike", 5.0f, 1.0f, false},
+    {HeroID::autobot, "Autobot", "hero_autobot", 4.8f, 1.0f, false},
+    {HeroID::throne, "Throne", "hero_throne", 5.0f, 1.1f, true},
+    {HeroID::deathGod, "DeathGod", "hero_deathGod", 5.2f, 1.2f, false},
+    {HeroID::matrix, "Matrix", "hero_matrix", 5.0f, 1.0f, false},
 };
 
 }  // namespace
 
 void RegisterHeroTemplates() {
+  RegisterHeroWeaponTemplates();
   for (const HeroLook& look : kHeroes)
     engine::Templates::Register(std::string("Hero_") + look.name, [look](GameObject& root) { BuildHero(root, look); });
 }

@@ -3,6 +3,7 @@
 #include "Templates/EnemyTemplates.h"
 #include "Templates/HeroDeathTemplates.h"
 #include "Templates/UiTemplates.h"
+#include "Templates/ShotTemplates.h"
 
 #include <engine/render/SpriteRenderer.h>
 #include <engine/scene/GameObject.h>
@@ -19,6 +20,7 @@ void RegisterStageTemplates() {
   RegisterHeroTemplates();
   RegisterMapTemplates();
   RegisterEnemyTemplates();
+  RegisterShotTemplates();
   engine::Templates::Register("HeroSlowdown", [](engine::GameObject& root) {
     auto* ring = root.AddComponent<engine::SpriteRenderer>("hero_slow");
     ring->sortingOrder = 12;

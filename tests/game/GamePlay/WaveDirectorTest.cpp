@@ -19,6 +19,7 @@
 #include "GamePlay/Character/Enemy/Boss_Data.h"
 #include "GamePlay/Character/Enemy/Enemy_Destroyed.h"
 #include "GamePlay/Character/Hero/Hero_Data.h"
+#include "GamePlay/Character/Hero/Weapon/Weapon_Attack.h"
 #include "GamePlay/Character/ObjectInit.h"
 #include "GamePlay/Joystick/Joystick.h"
 #include "GamePlay/Managers/GamePlay_Controller.h"
@@ -90,6 +91,9 @@ class WaveDirectorTest : public gametest::GameSceneFixture {
     ASSERT_NE(D(), nullptr);
     auto* data = GamePlay_LoadCharacter::Instance()->hero()->GetComponent<Hero_Data>();
     data->maxHp = data->hp = 1e12f;
+    // The director is under test, not the hero's gun: its weapons are put away.
+    for (auto* w : GamePlay_LoadCharacter::Instance()->hero()->GetComponentsInChildren<Weapon_Attack>(true))
+      w->gameObject()->SetActive(false);
   }
   DataSpawnEnemies savedStage_;
   DataSpawnEnemies savedTrial_;

@@ -28,14 +28,10 @@ float Matrix_Attack::timeAttack() const { return timeAttackMultiply * (database 
 void Matrix_Attack::OnUpdate() {
   if (!findTarget || !body) return;
   if (!target || !findTarget->AcceptTarget(*target)) target = findTarget->FindTarget();
-  const engine::Vector2 from = transform()->position();
-  if (engine::GameObject* aimed = target.get()) {
-    const engine::Quaternion aim = AimRotation(from, aimed->transform().position());
-    TurnToward(*body, aim, 10.0f);
-    lookTarget = AimAngle(body->rotation(), aim) < 10.0f;
-  } else if (head) {
-    TurnToward(*body, AimRotation(from, head->position()), 10.0f);
-  }
+  if (engine::GameObject* aimed = target.get())
+    lookTarget = TurnOnTarget(*body, aimed->transform().position(), 10.0f, 10.0f);
+  else
+    TurnToHead(*body, head, 10.0f);
 }
 
 void Matrix_Attack::Attack() {

@@ -96,3 +96,13 @@ float Weapon_Attack::AimAngle(engine::Quaternion a, engine::Quaternion b) {
   if (d > 0.999999f) return 0.0f;
   return 2.0f * std::acos(d) * engine::Mathf::Rad2Deg;
 }
+
+bool Weapon_Attack::TurnOnTarget(engine::Transform& body, engine::Vector2 point, float rate, float tolerance) const {
+  const engine::Quaternion aim = AimRotation(transform()->position(), point);
+  TurnToward(body, aim, rate);
+  return AimAngle(body.rotation(), aim) < tolerance;
+}
+
+void Weapon_Attack::TurnToHead(engine::Transform& body, const engine::Transform* head, float rate) const {
+  if (head) TurnToward(body, AimRotation(transform()->position(), head->position()), rate);
+}

@@ -79,6 +79,11 @@ class Weapon_Attack : public engine::Component, public IObjectInit {
   static void TurnToward(engine::Transform& body, engine::Quaternion aim, float rate);
   // Angle in degrees between two rotations (0 when |dot| > 0.999999).
   static float AimAngle(engine::Quaternion a, engine::Quaternion b);
+  // Turns the body's up axis toward `point` (seen from this weapon) and tells
+  // whether it then faces it within `tolerance` degrees.
+  bool TurnOnTarget(engine::Transform& body, engine::Vector2 point, float rate, float tolerance) const;
+  // Turns the body's up axis toward the idle marker, when there is one.
+  void TurnToHead(engine::Transform& body, const engine::Transform* head, float rate) const;
 
  public:  // hooks
   void OnCreate() override;

@@ -48,14 +48,10 @@ void Cannon_Attack::OnUpdate() {
     if (!target || !findTarget->AcceptTarget(*target)) target = findTarget->FindNearest();
     if (engine::GameObject* aimed = target.get()) pointAttack = aimed->transform().position();
   }
-  const engine::Vector2 from = transform()->position();
-  if (target) {
-    const engine::Quaternion aim = AimRotation(from, pointAttack);
-    TurnToward(*body, aim, 10.0f);
-    lookTarget = AimAngle(body->rotation(), aim) < 10.0f;
-  } else if (head) {
-    TurnToward(*body, AimRotation(from, head->position()), 10.0f);
-  }
+  if (target)
+    lookTarget = TurnOnTarget(*body, pointAttack, 10.0f, 10.0f);
+  else
+    TurnToHead(*body, head, 10.0f);
 }
 
 void Cannon_Attack::Attack() {

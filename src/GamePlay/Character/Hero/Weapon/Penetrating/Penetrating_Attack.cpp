@@ -30,9 +30,7 @@ void Penetrating_Attack::OnUpdate() {
   findTarget->Range = 7.0f;
   if (!target || !findTarget->AcceptTarget(*target)) target = findTarget->FindNearest();
   if (engine::GameObject* aimed = target.get()) {
-    const engine::Quaternion aim = AimRotation(transform()->position(), aimed->transform().position());
-    TurnToward(*body, aim, 10.0f);
-    lookTarget = AimAngle(body->rotation(), aim) < 10.0f;
+    lookTarget = TurnOnTarget(*body, aimed->transform().position(), 10.0f, 10.0f);
   } else if (playerBody) {
     body->localRotation(engine::Quaternion::Lerp(body->localRotation(), playerBody->rotation(),
                                                  std::fmin(1.0f, 10.0f * engine::Time::deltaTime())));
