@@ -232,10 +232,13 @@ void BuildVictoryBoard(Transform* boards) {
              [victory] { victory->PlayAgain(); });
   MakeButton("ButtonNext", p, {250, -268}, {200, 64}, "ui_button", kGreen, Text("button_next"), 26,
              [victory] { victory->Next(); });
-  // The bar starts as soon as the board shows.
+  // The bar starts once the board shows: a frame after it opened, when the
+  // stage has filled the board's record and set it up.
   struct StartBar : engine::Component {
     BoardVictory* board = nullptr;
-    void OnEnable() override {
+    void OnEnable() override { StartRoutine(Start()); }
+    engine::Routine Start() {
+      co_await engine::Wait::NextFrame();
       if (board) board->LevelUp();
     }
   };
