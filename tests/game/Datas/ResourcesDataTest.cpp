@@ -170,10 +170,14 @@ TEST_F(ResourcesDataTest, UnregisteredTemplatesAreWarningsOnlyWhileListedAsPendi
       warned = true;
   EXPECT_TRUE(warned);
 
+  // Off the list, a template nobody registered is an error and its record is dropped.
   Write(dir + "/data/pending_templates.json", "{\"templates\": []}");
+  auto maps = nlohmann::json::parse(std::ifstream(dir + "/data/maps.json"));
+  maps[0]["source"] = "Map_NeverRegistered";
+  Write(dir + "/data/maps.json", maps.dump());
   registry = ResourcesData::Load(dir);
-  EXPECT_TRUE(HasReport(*registry, "data/maps.json", "entry 0 (1)", "template \"Map_Stage1\""));
-  EXPECT_TRUE(registry->mapDatabases.empty());
+  EXPECT_TRUE(HasReport(*registry, "data/maps.json", "entry 0 (1)", "template \"Map_NeverRegistered\""));
+  for (const auto& map : registry->mapDatabases) EXPECT_NE(map->stage, 1);
 }
 
 }  // namespace
