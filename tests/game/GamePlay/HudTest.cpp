@@ -31,6 +31,9 @@
 #include "GamePlay/Managers/GamePlay_SpawnEnemies.h"
 #include "GamePlay/UIs/ButtonAuto.h"
 #include "GamePlay/UIs/ButtonVideoTalent.h"
+#include "GamePlay/UIs/CountEnemiesCatcher.h"
+#include "GamePlay/UIs/CountHostageCatcher.h"
+#include "GamePlay/UIs/GoldCatcher.h"
 #include "GamePlay/UIs/CountHostageVeryHardCatcher.h"
 #include "GamePlay/UIs/ExpCatcher.h"
 #include "GamePlay/UIs/TimeGameCatcher.h"
@@ -265,6 +268,25 @@ TEST_F(HudTest, TheClockStandsOnceTheStageHasEnded) {
   controller->endGame = true;
   GamePlay_Data::TimeGame(TimeSpan::FromSeconds(total - 20));
   EXPECT_EQ(clock->timeText->text(), "00:30");
+}
+
+TEST_F(HudTest, TheCountersFollowTheRunData) {
+  Start(1, GameMode::tournament);
+  auto* gold = Find<GoldCatcher>();
+  auto* kills = Find<CountEnemiesCatcher>();
+  auto* hostages = Find<CountHostageCatcher>();
+  EXPECT_TRUE(hostages->gameObject()->activeSelf()) << "the tournament's hostage run";
+  EXPECT_FALSE(Find<CountHostageVeryHardCatcher>()->gameObject()->activeSelf());
+  for (int v : {7, 1250, 0}) {
+    GamePlay_Data::Gold(v);
+    GamePlay_Data::CountEnemiesKilled(v + 1);
+    GamePlay_Data::CountRescuedTournament(v + 2);
+    EXPECT_EQ(gold->goldText->text(), std::to_string(v));
+    EXPECT_EQ(kills->countEnemiesText->text(), std::to_string(v + 1));
+    EXPECT_EQ(hostages->countText->text(), std::to_string(v + 2));
+  }
+  Start(1);
+  EXPECT_FALSE(Find<CountHostageCatcher>()->gameObject()->activeSelf()) << "no hostages in a normal stage";
 }
 
 TEST_F(HudTest, TheVeryHardRescueGoalCountsUpToItsMaximumAndMarksIt) {

@@ -543,4 +543,27 @@ TEST_F(TalentBoardTest, AutoPlayPicksACardByItselfAndCloses) {
   EXPECT_EQ(LevelsOwned(), 1);
 }
 
+TEST_F(TalentBoardTest, TheAutomaticPickNeverTakesAHiddenCard) {
+  Start();
+  const std::size_t slots = board->talentSummaryElements.size();
+  const std::vector<TalentID> owned = Common(slots);
+  for (std::size_t i = 0; i < slots; ++i) Own(owned[i], i == 0 ? 1 : 6);
+  controller->autoControl = true;
+  for (int i = 0; i < 5; ++i) {  // the one left below the top level goes from 1 to 6
+    SCOPED_TRACE(i);
+    Open();
+    // One candidate: the other cards are hidden and still hold an older
+    // talent, here one at the top level.
+    ASSERT_EQ(Offered(), std::vector<TalentID>{board->elements[0]->talentID});
+    for (std::size_t k = 1; k < board->elements.size(); ++k) board->elements[k]->talentID = owned[1];
+    const int before = LevelsOwned();
+    Frames(62);
+    ASSERT_FALSE(IsOpen());
+    EXPECT_EQ(LevelsOwned(), before + 1);
+    EXPECT_EQ(GamePlay_Data::GetLevelTalent(owned[0]), i + 2);
+    EXPECT_EQ(GamePlay_Data::GetLevelTalent(owned[1]), 6);
+    for (const auto& [id, level] : GamePlay_Data::GetTalents()) EXPECT_LE(level, 6);
+  }
+}
+
 }  // namespace
