@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Task.h"
+#include "engine/routine/RoutineMemory.h"
 
 namespace engine {
 
@@ -44,6 +45,9 @@ class Routine {
  public:
   struct promise_type {
     WaitSpec wait;
+    // Frames come from RoutineMemory's free lists.
+    static void* operator new(std::size_t size) { return RoutineMemory::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { RoutineMemory::Free(frame, size); }
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }

@@ -47,7 +47,7 @@ void RoutineHandle::await_suspend(Routine::Handle h) const {
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   if (!routine.Valid()) return {};
-  auto state = std::make_shared<RoutineState>();
+  auto state = std::allocate_shared<RoutineState>(RoutineAllocator<RoutineState>{});
   state->weak = state;
   state->h = routine.Release();
   state->owner = owner;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
+#include "engine/routine/RoutineMemory.h"
 #include "engine/scene/Engine.h"
 #include "support/EngineFixture.h"
 
@@ -228,4 +229,38 @@ TEST_F(RoutineTest, DelayedCallsCountGameTimeAndEndWithTheComponent) {
   Frames(30);
   EXPECT_EQ(n, 2) << "fires once in the frame of the request (destruction is deferred), never after";
   EXPECT_EQ(eng().InvokeCount(), 0u);
+}
+
+// A routine started again and again (a weapon's volley) takes its frame and
+// its record from the blocks the ended ones gave back.
+TEST_F(RoutineTest, EndedRoutinesGiveTheirMemoryToTheNextOnes) {
+  auto volley = [](int& shots) -> Routine {
+    for (int i = 0; i < 3; ++i) {
+      ++shots;
+      co_await Wait::Seconds(0.1f);
+    }
+  };
+  int shots = 0;
+  host->StartRoutine(volley(shots));
+  Frames(30);
+  const std::size_t kept = RoutineMemory::FreeBlocks();
+  EXPECT_GE(kept, 2u) << "the ended routine's frame and record";
+  for (int round = 0; round < 50; ++round) {
+    {
+      RoutineHandle h = host->StartRoutine(volley(shots));
+      EXPECT_LT(RoutineMemory::FreeBlocks(), kept) << "a running routine holds blocks from the lists";
+      Frames(30);
+      EXPECT_FALSE(h.IsRunning());
+    }
+    // The record goes back with the last handle to it.
+    EXPECT_EQ(RoutineMemory::FreeBlocks(), kept) << "round " << round;
+  }
+  EXPECT_EQ(shots, 153);
+  // Stopped routines give theirs back too.
+  {
+    RoutineHandle h = host->StartRoutine(volley(shots));
+    host->StopRoutine(h);
+  }
+  Frame();
+  EXPECT_EQ(RoutineMemory::FreeBlocks(), kept);
 }
