@@ -5,7 +5,10 @@
 // drive and attack switched off), and the chasing enemies under fire: the
 // hero's side fires straight shots from the hero at random points every frame
 // (the enemies cannot die, so only the shots' flight and hits are added).
-// Also counts heap allocations per steady frame.
+// The hero's own gun is put away in those three. The gun benchmark puts each
+// hero in turn into the stage with its main gun at level 6 firing into the
+// stage's live-enemy cap of enemies that stand within its reach and cannot
+// die, and reports the shots in flight. Also counts heap allocations per steady frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -18,13 +21,22 @@
 #include "GamePlay/Character/Enemy/Enemy_Attack.h"
 #include "GamePlay/Character/Enemy/Enemy_Motor.h"
 #include "GamePlay/Character/Base_Data.h"
+#include "GamePlay/Character/Hero/Weapon/CannonRocket/Missile.h"
+#include "GamePlay/Character/Hero/Weapon/Weapon_Attack.h"
 #include "GamePlay/Character/ObjectInit.h"
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"
 #include "GamePlay/Managers/StageLayers.h"
+#include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/Weapons/Bullet.h"
+#include "GamePlay/Weapons/Laser.h"
+#include "GamePlay/Weapons/Slash.h"
 #include "GamePlay/Managers/GamePlay_SpawnEnemies.h"
+#include "GamePlay/UIs/ExpCatcher.h"
 #include "GameStart/Manager/GameApp.h"
 #include "Scenes/StageLauncher.h"
+#include "Scripts/Datas/GameDatas.h"
+#include "Scripts/Datas/ResourcesData.h"
+#include "Scripts/Datas/SpawnEnemies/DataSpawnEnemies.h"
 #include "Scripts/ObjectPooling/PoolingManager.h"
 #include "Scripts/SavePrefs/SavePrefs.h"
 
@@ -36,20 +48,34 @@ using namespace engine;
 struct Stage {
   Engine engine;
   int shots = 0;
-  explicit Stage(int enemies, bool chasing, int shotsPerFrame = 0) : shots(shotsPerFrame) {
+  // `gunHero`: the hero whose main gun fires (none: the saved hero, its gun put away).
+  explicit Stage(int enemies, bool chasing, int shotsPerFrame = 0, HeroID gunHero = HeroID::none)
+      : shots(shotsPerFrame) {
     Paths::SetDataDir((std::filesystem::temp_directory_path() / "bench-stage-enemies").string());
     GameApp::Setup(engine);
+    if (gunHero != HeroID::none) GameDatas::heroSelected(gunHero);
     scenes::StartStage(engine, 1);
+    // Diamonds the hero picks up raise its level, and the talent board would pause the stage.
+    if (auto* exp = engine.FindObjectOfType<ExpCatcher>()) GameObject::Destroy(exp);
     engine.StepFrames(5);
     if (auto* director = GamePlay_SpawnEnemies::Instance()) director->enabled(false);
+    GameObject* hero = GamePlay_LoadCharacter::Instance() ? GamePlay_LoadCharacter::Instance()->hero() : nullptr;
+    if (hero && gunHero == HeroID::none)
+      for (auto* w : hero->GetComponentsInChildren<Weapon_Attack>(true)) w->gameObject()->SetActive(false);
+    if (hero && gunHero != HeroID::none) {
+      if (auto* data = hero->GetComponent<Base_Data>()) data->hp = data->maxHp = 1e12f;
+      if (enemies < 0) enemies = ResourcesData::Instance().dataSpawnEnemies.at(0)->maxEnemies;
+      for (int level = 0; level < 6; ++level) GamePlay_Data::AddTalent(MainGunTalent(gunHero));
+    }
     Random::InitState(7);
     for (int i = 0; i < enemies; ++i) {
       const float a = Random::Range(0.0f, 6.2831853f);
-      const float r = Random::Range(3.0f, 12.0f);
+      // Under the hero's gun they stand within every gun's reach.
+      const float r = gunHero == HeroID::none ? Random::Range(3.0f, 12.0f) : Random::Range(1.0f, 6.5f);
       GameObject* e = PoolingManager::GetObjectPooled(std::string("Enemy_Slime"), Vector3{r * std::cos(a), r * std::sin(a), 0});
       if (!e) continue;
       if (auto* init = e->GetComponent<ObjectInit>()) init->InitObject();
-      if (shots > 0)
+      if (shots > 0 || gunHero != HeroID::none)
         if (auto* data = e->GetComponent<Base_Data>()) data->hp = data->maxHp = 1e12f;
       if (!chasing) {
         if (auto* m = e->GetComponent<Enemy_Motor>()) m->enabled(false);
@@ -63,8 +89,30 @@ struct Stage {
     for (int i = 0; i < 200; ++i)
       PoolingManager::GetObjectPooled(std::string("Item_Diamond1"),
                                       Vector3{Random::Range(-15.0f, 15.0f), Random::Range(-10.0f, 10.0f), 0});
-    for (int i = 0; i < 120; ++i) Step();  // warm: pools, query buffers, first contacts, a full set of shots
+    // Warm: pools, query buffers, first contacts, a full set of shots (a gun: several reloads).
+    for (int i = 0; i < (gunHero == HeroID::none ? 120 : 1200); ++i) Step();
   }
+  static TalentID MainGunTalent(HeroID hero) {
+    switch (hero) {
+      case HeroID::raphen: return TalentID::cannon;
+      case HeroID::megan: return TalentID::chainSaw;
+      case HeroID::zane: return TalentID::missile;
+      case HeroID::brucy: return TalentID::laser;
+      case HeroID::mike: return TalentID::penetrating;
+      case HeroID::autobot: return TalentID::autobotAttack;
+      case HeroID::throne: return TalentID::throneAttack;
+      case HeroID::deathGod: return TalentID::scythe;
+      default: return TalentID::cube;
+    }
+  }
+  template <typename T>
+  int Alive() const {
+    int n = 0;
+    for (T* s : engine.FindObjectsOfType<T>())
+      if (s->gameObject()->activeInHierarchy()) ++n;
+    return n;
+  }
+  int ShotsAlive() const { return Alive<Bullet>() + Alive<Missile>() + Alive<Slash>() + Alive<Laser>(); }
   void Step() {
     GamePlay_LoadCharacter* loader = GamePlay_LoadCharacter::Instance();
     GameObject* hero = loader ? loader->hero() : nullptr;
@@ -82,25 +130,47 @@ struct Stage {
   }
 };
 
-void Run(benchmark::State& state, bool chasing, int shots = 0) {
-  Stage stage(static_cast<int>(state.range(0)), chasing, shots);
+void Run(benchmark::State& state, bool chasing, int shots = 0, HeroID gunHero = HeroID::none) {
+  Stage stage(gunHero == HeroID::none ? static_cast<int>(state.range(0)) : -1, chasing, shots, gunHero);
   const long long before = benchalloc::count.load();
   long long frames = 0;
+  double shotsAlive = 0;
+  long long uncounted = 0;
   for (auto _ : state) {
     stage.Step();
     ++frames;
+    if (gunHero != HeroID::none && frames % 30 == 0) {
+      // The count's own lists are neither timed nor counted.
+      state.PauseTiming();
+      const long long counting = benchalloc::count.load();
+      shotsAlive += stage.ShotsAlive();
+      uncounted += benchalloc::count.load() - counting;
+      state.ResumeTiming();
+    }
   }
   state.counters["allocs_per_frame"] =
-      static_cast<double>(benchalloc::count.load() - before) / static_cast<double>(frames > 0 ? frames : 1);
+      static_cast<double>(benchalloc::count.load() - before - uncounted) / static_cast<double>(frames > 0 ? frames : 1);
+  if (gunHero != HeroID::none) {
+    state.counters["shots_alive"] = shotsAlive / static_cast<double>(frames / 30 > 0 ? frames / 30 : 1);
+    state.counters["enemies"] = static_cast<double>(GamePlay_SpawnEnemies::Instance()
+                                                         ? ResourcesData::Instance().dataSpawnEnemies.at(0)->maxEnemies
+                                                         : 0);
+  }
 }
 
 void BM_StageEnemiesChasing(benchmark::State& state) { Run(state, true); }
 void BM_StageEnemiesIdle(benchmark::State& state) { Run(state, false); }
 void BM_StageEnemiesUnderFire(benchmark::State& state) { Run(state, true, 4); }
+// Arg: the HeroID of the hero whose main gun fires.
+void BM_StageHeroGun(benchmark::State& state) {
+  state.SetLabel(ToString(static_cast<HeroID>(state.range(0))));
+  Run(state, false, 0, static_cast<HeroID>(state.range(0)));
+}
 }  // namespace
 
 BENCHMARK(BM_StageEnemiesChasing)->Arg(160)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageEnemiesIdle)->Arg(160)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageEnemiesUnderFire)->Arg(160)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageHeroGun)->DenseRange(1, 9)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #include "Templates/HeroWeaponTemplates.h"
 
+#include <engine/core/Time.h>
 #include <engine/physics/BoxCollider2D.h>
 #include <engine/physics/CircleCollider2D.h>
 #include <engine/render/SpriteRenderer.h>
@@ -43,14 +44,19 @@ namespace {
 constexpr int kGunOrder = 13;   // above the hero's body
 constexpr int kShotOrder = 18;
 
-// Ends its object `time` game seconds after each activation.
+// Ends its object `time` game seconds after each activation (counted per
+// frame: hit effects come by the hundred, and a delayed call costs more).
 class OffAfter : public engine::Component {
  public:
   float time = 0.3f;
-  void OnEnable() override {
-    CancelInvoke("Off");
-    Invoke("Off", time, [this] { gameObject()->SetActive(false); });
+  void OnEnable() override { left_ = time; }
+  void OnUpdate() override {
+    left_ -= engine::Time::deltaTime();
+    if (left_ <= 0.0f) gameObject()->SetActive(false);
   }
+
+ private:
+  float left_ = 0.0f;
 };
 
 struct Shots {
