@@ -14,10 +14,15 @@
 #include "Scripts/Others/ServiceManager.h"
 #include "Scripts/Others/TimeGame.h"
 
+#include "Templates/StageTemplates.h"
+
 namespace gametest {
 
 void GameFixture::SetUp() {
   testsupport::EngineFixture::SetUp();
+  // The content registry resolves template names when it loads, as the app's
+  // set-up has registered them by then.
+  templates::RegisterStageTemplates();
   store_ = std::make_shared<engine::SqlitePrefStore>(dataDir_ + "/prefs.sqlite");
   ASSERT_TRUE(store_->IsOpen());
   SavePrefs::UseStore(store_);

@@ -163,7 +163,12 @@ TEST_F(ResourcesDataTest, BrokenEntriesAreReportedWithFileAndEntryAndLeftOut) {
 
 TEST_F(ResourcesDataTest, UnregisteredTemplatesAreWarningsOnlyWhileListedAsPending) {
   const std::string dir = CopyAssets();
+  // A listed name that is registered by now asks to be taken off the list.
+  auto pending = nlohmann::json::parse(std::ifstream(dir + "/data/pending_templates.json"));
+  pending["templates"].push_back("Enemy_Slime");
+  Write(dir + "/data/pending_templates.json", pending.dump());
   auto registry = ResourcesData::Load(dir);
+  EXPECT_TRUE(Errors(*registry).empty());
   bool warned = false;
   for (const auto& r : registry->reports())
     if (!r.IsError() && r.file == "data/pending_templates.json" && r.message.find("Enemy_Slime") != std::string::npos)
