@@ -319,8 +319,10 @@ void Engine::RunPendingStarts() {
 // ---------------------------------------------------------------- delayed calls
 
 void Engine::RunInvokes() {
-  const std::size_t n = invokes_.size();  // deque: references stay valid while calls add more
-  for (std::size_t i = 0; i < n; ++i) {
+  // Calls may add entries (the list may move): an entry is reached by its
+  // index again after each call, and its operation is called from a local.
+  const std::size_t n = invokes_.size();
+  for (std::size_t i = 0; i < n && i < invokes_.size(); ++i) {
     InvokeEntry& e = invokes_[i];
     if (e.dead) continue;
     if (!e.owner) {
@@ -337,7 +339,9 @@ void Engine::RunInvokes() {
     } else {
       e.due += e.rate > 0.0f ? e.rate : 0.0;
       e.frame = Time::frameCount();
-      if (e.fn) e.fn();
+      std::function<void()> fn = std::move(e.fn);
+      if (fn) fn();
+      if (i < invokes_.size()) invokes_[i].fn = std::move(fn);
     }
   }
   if (invokesDirty_) {

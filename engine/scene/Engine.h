@@ -196,7 +196,7 @@ class Engine {
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<Component>> startsScratch_;
   RoutineScheduler routines_;
-  std::deque<InvokeEntry> invokes_;
+  std::vector<InvokeEntry> invokes_;  // its capacity is kept: no allocation per delayed call once warm
   bool invokesDirty_ = false;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> destroyComponentQueue_;

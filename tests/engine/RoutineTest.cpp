@@ -264,3 +264,21 @@ TEST_F(RoutineTest, EndedRoutinesGiveTheirMemoryToTheNextOnes) {
   Frame();
   EXPECT_EQ(RoutineMemory::FreeBlocks(), kept);
 }
+
+// Delayed calls that add more while they run (a hit flash at every hit of a
+// repeating area) run each once and keep the repeating one going.
+TEST_F(RoutineTest, DelayedCallsAddedByDelayedCallsRunOnceEach) {
+  int ticks = 0, flashes = 0;
+  host->InvokeRepeating("tick", 0.1f, 0.1f, [&] {
+    ++ticks;
+    for (int i = 0; i < 40; ++i) host->Invoke("flash", 0.05f, [&] { ++flashes; });
+  });
+  Frames(32);  // 0.533 s: ticks at 0.1 .. 0.5
+  EXPECT_EQ(ticks, 5);
+  EXPECT_EQ(flashes, 4 * 40) << "the flashes of the last tick are still due";
+  host->CancelInvoke("tick");
+  Frames(12);
+  EXPECT_EQ(ticks, 5);
+  EXPECT_EQ(flashes, 5 * 40);
+  EXPECT_FALSE(host->IsInvoking());
+}
