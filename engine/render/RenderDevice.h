@@ -8,10 +8,12 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -76,7 +78,19 @@ class SdlRenderDevice : public RenderDevice {
     std::uint32_t version = 0;
     int w = 0, h = 0;
   };
+  // An upright rectangle of one colour, as the software renderer copies it.
+  struct RectCopy {
+    float x = 0, y = 0, w = 0, h = 0;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // at the left/top and right/bottom edges
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+  };
+  // Whether the two triangles at indices[0..5] form such a rectangle.
+  static bool RectOf(const SDL_Vertex* v, const int* indices, RectCopy& out);
+  void DrawRect(SDL_Texture* tex, const TextureData* data, BlendMode blend, const RectCopy& r);
+  void FlushTriangles(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount);
   SDL_Renderer* renderer_;
+  bool software_ = false;
+  std::vector<int> triangles_;
   SDL_Surface* surface_ = nullptr;
   int w_, h_;
   bool owned_;

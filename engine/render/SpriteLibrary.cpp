@@ -15,8 +15,7 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kMaxSpriteSide = 1024;
-constexpr int kMaxAtlasSide = 4096;
-constexpr int kPreferredAtlasHeight = 2048;
+constexpr int kAtlasPageSide = 2048;
 constexpr int kPadding = 2;
 
 int HexDigit(char c) {
@@ -411,100 +410,106 @@ const Sprite& SpriteLibrary::White() {
 
 TextureId SpriteLibrary::atlas() {
   EnsureBaked();
-  return atlas_;
+  return pages_.empty() ? kNoTexture : pages_.front();
 }
 
 void SpriteLibrary::Bake() {
   dirty_ = false;
-  // Everything to place: each sprite twice (colour, grey), plus the placeholder and the white block.
+  // Each sprite is placed as a pair, its colour copy and beside it (or, for a
+  // very wide sprite, under it) its grey copy, so that one quad can blend the
+  // two from the same texture. The white block and the placeholder come first.
   struct Item {
     Entry* entry;
-    bool grey;
-    int w, h, x = 0, y = 0;
+    bool pair;     // colour and grey
+    bool stacked;  // grey under the colour instead of beside it
+    int w, h;      // the sprite's size
+    int boxW, boxH;
+    int page = 0, x = 0, y = 0;
+  };
+  auto make = [](Entry* e, bool pair, int w, int h) {
+    Item it{e, pair, false, w, h, w, h};
+    if (pair) {
+      it.stacked = 2 * w + 3 * kPadding > kAtlasPageSide;
+      it.boxW = it.stacked ? w : 2 * w + kPadding;
+      it.boxH = it.stacked ? 2 * h + kPadding : h;
+    }
+    return it;
   };
   std::vector<Item> items;
-  items.push_back({&white_, false, white_.sprite->width, white_.sprite->height});
-  items.push_back({&placeholder_, false, 32, 32});
-  items.push_back({&placeholder_, true, 32, 32});
-  for (auto& [name, e] : byName_) {
-    items.push_back({&e, false, e.sprite->width, e.sprite->height});
-    items.push_back({&e, true, e.sprite->width, e.sprite->height});
-  }
-  // The white block and the placeholder keep the front of the atlas: every
-  // untextured UI quad samples the white block, so it must never move with
-  // the sprite set, and both must fit however full the atlas gets.
-  std::stable_sort(items.begin() + 3, items.end(), [](const Item& a, const Item& b) { return a.h > b.h; });
+  items.push_back(make(&white_, false, white_.sprite->width, white_.sprite->height));
+  items.push_back(make(&placeholder_, true, 32, 32));
+  for (auto& [name, e] : byName_) items.push_back(make(&e, true, e.sprite->width, e.sprite->height));
+  // The white block and the placeholder keep the front of the first page:
+  // every untextured UI quad samples the white block.
+  std::stable_sort(items.begin() + 2, items.end(), [](const Item& a, const Item& b) { return a.boxH > b.boxH; });
 
-  // Shelf packing. The width doubles (up to the largest side) while the
-  // sprites would need more than kPreferredAtlasHeight; only then does the
-  // height grow, in powers of two, to the largest side. (SDL's software
-  // renderer has been seen to crash sampling a 2048 x 4096 atlas that it
-  // draws fine laid out as 4096 x 2048.)
-  int widest = 0;
-  for (const Item& it : items) widest = std::max(widest, it.w + 2 * kPadding);
-  int atlasW = std::max(1024, widest);
-  int atlasH = 64;
-  for (;;) {
-    int x = kPadding, y = kPadding, shelf = 0;
-    for (Item& it : items) {
-      if (x + it.w + kPadding > atlasW) {
-        x = kPadding;
-        y += shelf + kPadding;
-        shelf = 0;
-      }
-      it.x = x;
-      it.y = y;
-      x += it.w + kPadding;
-      shelf = std::max(shelf, it.h);
+  // Shelf packing into pages of a fixed side: SDL's software renderer
+  // samples textures wider or taller than 2048 pixels from the wrong place
+  // (and has crashed on them), so the sprites spread over several textures.
+  std::vector<int> pageHeights{0};
+  int x = kPadding, y = kPadding, shelf = 0;
+  for (Item& it : items) {
+    if (x + it.boxW + kPadding > kAtlasPageSide) {
+      x = kPadding;
+      y += shelf + kPadding;
+      shelf = 0;
     }
-    atlasH = 64;
-    while (atlasH < y + shelf + kPadding) atlasH *= 2;
-    if (atlasH <= kPreferredAtlasHeight || atlasW >= kMaxAtlasSide) break;
-    atlasW = std::min(atlasW * 2, kMaxAtlasSide);
+    if (y + it.boxH + kPadding > kAtlasPageSide) {
+      pageHeights.push_back(0);
+      x = y = kPadding;
+      shelf = 0;
+    }
+    it.page = static_cast<int>(pageHeights.size()) - 1;
+    it.x = x;
+    it.y = y;
+    x += it.boxW + kPadding;
+    shelf = std::max(shelf, it.boxH);
+    pageHeights.back() = std::max(pageHeights.back(), y + shelf + kPadding);
   }
-  if (atlasH > kMaxAtlasSide) {
-    Log::Error("sprite atlas would be " + std::to_string(atlasH) + " pixels high; sprites beyond " +
-               std::to_string(kMaxAtlasSide) + " are drawn as the placeholder");
+  for (std::size_t i = 0; i < pageHeights.size(); ++i) {
+    int h = 64;
+    while (h < pageHeights[i]) h *= 2;
+    if (i >= pages_.size()) pages_.push_back(Textures::Create("sprite atlas " + std::to_string(i), kAtlasPageSide, h));
+    if (TextureData* tex = Textures::Get(pages_[i])) tex->Resize(kAtlasPageSide, h);
   }
-  if (atlas_ == kNoTexture) atlas_ = Textures::Create("sprite atlas", atlasW, std::min(atlasH, kMaxAtlasSide));
-  TextureData* tex = Textures::Get(atlas_);
-  if (!tex) return;
-  tex->Resize(atlasW, std::min(atlasH, kMaxAtlasSide));
 
   std::vector<std::uint32_t> grey;
-  const float fw = static_cast<float>(tex->width), fh = static_cast<float>(tex->height);
-  // The placeholder's region first, so that sprites that did not fit can point at it.
-  Item* placeholderItems[2] = {nullptr, nullptr};
-  for (Item& it : items)
-    if (it.entry == &placeholder_) placeholderItems[it.grey ? 1 : 0] = &it;
-  for (Item& it : items) {
-    const bool fits = it.y + it.h + kPadding <= tex->height;
-    const Item& place = fits ? it : *placeholderItems[it.grey ? 1 : 0];
-    Sprite& s = *it.entry->sprite;
-    const float u0 = static_cast<float>(place.x) / fw, v0 = static_cast<float>(place.y) / fh;
-    const float u1 = static_cast<float>(place.x + place.w) / fw, v1 = static_cast<float>(place.y + place.h) / fh;
-    s.texture = atlas_;
-    if (it.grey) {
+  auto region = [](Sprite& s, const TextureData& tex, int px, int py, int w, int h, bool greyCopy) {
+    const float fw = static_cast<float>(tex.width), fh = static_cast<float>(tex.height);
+    const float u0 = static_cast<float>(px) / fw, v0 = static_cast<float>(py) / fh;
+    const float u1 = static_cast<float>(px + w) / fw, v1 = static_cast<float>(py + h) / fh;
+    if (greyCopy) {
       s.gu0 = u0, s.gv0 = v0, s.gu1 = u1, s.gv1 = v1;
     } else {
       s.u0 = u0, s.v0 = v0, s.u1 = u1, s.v1 = v1;
     }
-    if (!fits) continue;
-    const std::vector<std::uint32_t>* src = &it.entry->pixels;
-    if (it.grey) {
-      ToGrey(it.entry->pixels, grey);
-      src = &grey;
-    }
-    for (int row = 0; row < it.h; ++row)
-      std::copy_n(src->begin() + static_cast<std::ptrdiff_t>(row) * it.w, it.w,
-                  tex->pixels.begin() + static_cast<std::ptrdiff_t>(it.y + row) * tex->width + it.x);
+  };
+  auto blit = [](TextureData& tex, const std::vector<std::uint32_t>& src, int px, int py, int w, int h) {
+    for (int row = 0; row < h; ++row)
+      std::copy_n(src.begin() + static_cast<std::ptrdiff_t>(row) * w, w,
+                  tex.pixels.begin() + static_cast<std::ptrdiff_t>(py + row) * tex.width + px);
+  };
+  for (Item& it : items) {
+    TextureData* tex = Textures::Get(pages_[static_cast<std::size_t>(it.page)]);
+    if (!tex) continue;
+    Sprite& s = *it.entry->sprite;
+    s.texture = pages_[static_cast<std::size_t>(it.page)];
+    region(s, *tex, it.x, it.y, it.w, it.h, false);
+    blit(*tex, it.entry->pixels, it.x, it.y, it.w, it.h);
+    if (!it.pair) continue;
+    const int gx = it.stacked ? it.x : it.x + it.w + kPadding;
+    const int gy = it.stacked ? it.y + it.h + kPadding : it.y;
+    region(s, *tex, gx, gy, it.w, it.h, true);
+    ToGrey(it.entry->pixels, grey);
+    blit(*tex, grey, gx, gy, it.w, it.h);
   }
   // Sample the white block at its centre so filtering never reaches its edge.
   Sprite& w = *white_.sprite;
   const float cu = (w.u0 + w.u1) * 0.5f, cv = (w.v0 + w.v1) * 0.5f;
   w.u0 = w.u1 = w.gu0 = w.gu1 = cu;
   w.v0 = w.v1 = w.gv0 = w.gv1 = cv;
-  tex->Touch();
+  for (TextureId page : pages_)
+    if (TextureData* tex = Textures::Get(page)) tex->Touch();
 }
 
 void SpriteLibrary::Clear() {

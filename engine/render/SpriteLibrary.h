@@ -1,5 +1,6 @@
 #pragma once
-// The sprites of the game, by name, baked into one atlas texture.
+// The sprites of the game, by name, baked into atlas textures (pages of
+// 2048 x 2048 pixels at most; the first page holds the white block).
 //
 // Sprites are authored as JSON under assets/sprites/ (see assets/sprites/README.md
 // for the format): vector shapes rasterised here with anti-aliased edges. Every
@@ -16,6 +17,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -48,8 +50,21 @@ class SpriteLibrary {
   const Sprite& Placeholder();
   // A small opaque white region of the atlas for untextured geometry (lines, trails).
   const Sprite& White();
+  // The first atlas page; a sprite's own page is its `texture`.
   TextureId atlas();
+  std::size_t pageCount() {
+    EnsureBaked();
+    return pages_.size();
+  }
   std::size_t size() const { return byName_.size(); }
+  // Every sprite with its name, in name order (baked first).
+  std::vector<std::pair<std::string_view, const Sprite*>> sprites() {
+    EnsureBaked();
+    std::vector<std::pair<std::string_view, const Sprite*>> all;
+    all.reserve(byName_.size());
+    for (const auto& [name, e] : byName_) all.emplace_back(name, e.sprite.get());
+    return all;
+  }
 
   // Packs every sprite into the atlas. Runs by itself at the first lookup after a change.
   void Bake();
@@ -71,7 +86,7 @@ class SpriteLibrary {
   Entry placeholder_;
   Entry white_;
   std::set<std::string, std::less<>> reported_;
-  TextureId atlas_ = kNoTexture;
+  std::vector<TextureId> pages_;
   bool dirty_ = true;
 };
 

@@ -77,9 +77,9 @@ TEST(SpriteLibraryTest, BadFilesAndEntriesAreReportedAndSkipped) {
   EXPECT_TRUE(lib.Has("t_ok"));
 }
 
-TEST(SpriteLibraryTest, AGrowingSpriteSetWidensTheAtlasBeforeAnySpriteFallsOut) {
-  // 48 regions of 514 pixels (colour and grey of 24 sprites) need 24 shelves
-  // at the narrowest width: far beyond the largest side unless the atlas widens.
+TEST(SpriteLibraryTest, AGrowingSpriteSetSpreadsOverAtlasPagesWithoutLosingASprite) {
+  // 24 sprites of 512 pixels, each with its grey copy beside it, cover far
+  // more than one page of 2048 x 2048.
   auto& lib = SpriteLibrary::Instance();
   lib.Clear();
   std::string json = R"({"sprites": [)";
@@ -90,13 +90,23 @@ TEST(SpriteLibraryTest, AGrowingSpriteSetWidensTheAtlasBeforeAnySpriteFallsOut) 
   ASSERT_EQ(lib.LoadJson(json, "big.json"), 24);
   LogCapture log;
   lib.atlas();
-  EXPECT_EQ(log.Count("sprite atlas"), 0);
+  EXPECT_EQ(log.lines.size(), 0u);
+  EXPECT_GE(lib.pageCount(), 3u);
   const Sprite& placeholder = lib.Placeholder();
   for (int i = 0; i < 24; ++i) {
     const Sprite* s = lib.Find("t_big" + std::to_string(i));
     ASSERT_NE(s, nullptr);
-    EXPECT_FALSE(s->u0 == placeholder.u0 && s->v0 == placeholder.v0) << "t_big" << i << " fell out of the atlas";
-    EXPECT_NEAR((s->u1 - s->u0) * static_cast<float>(Textures::Get(lib.atlas())->width), 512.0f, 0.5f);
+    const TextureData* page = Textures::Get(s->texture);
+    ASSERT_NE(page, nullptr);
+    EXPECT_LE(page->width, 2048);
+    EXPECT_LE(page->height, 2048);
+    EXPECT_FALSE(s->texture == placeholder.texture && s->u0 == placeholder.u0 && s->v0 == placeholder.v0);
+    EXPECT_NEAR((s->u1 - s->u0) * static_cast<float>(page->width), 512.0f, 0.5f);
+    EXPECT_NEAR((s->gu1 - s->gu0) * static_cast<float>(page->width), 512.0f, 0.5f) << "the grey copy on the same page";
+    // The sprite's pixels are where its region says: the circle's centre is opaque.
+    const int cx = static_cast<int>((s->u0 + s->u1) * 0.5f * static_cast<float>(page->width));
+    const int cy = static_cast<int>((s->v0 + s->v1) * 0.5f * static_cast<float>(page->height));
+    EXPECT_EQ(page->pixels[static_cast<std::size_t>(cy * page->width + cx)] >> 24, 0xFFu);
   }
   lib.Clear();
   lib.LoadDirectory(Paths::AssetFile("sprites"));

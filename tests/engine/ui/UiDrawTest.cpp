@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "UiTestSupport.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
@@ -201,4 +205,42 @@ TEST_F(UiDraw, SampleBoard) {
       if (p.r > 200 && p.g > 150) ++bright;
     }
   EXPECT_GT(bright, 100);
+}
+
+// Images stretched far over the screen (backdrops, veils, panels) draw their
+// own texels, wherever the sprite lies in the atlas, on the software renderer
+// that takes the screenshots.
+TEST_F(UiDraw, StretchedImagesShowTheirOwnPixelsFromAnyAtlasPlace) {
+  Canvas* cv = MakeCanvas();
+  auto* veil = MakeRect("veil", cv->transform(), {0, 0}, {1280, 720})->gameObject()->AddComponent<Image>();
+  veil->color(Color::FromBytes(40, 90, 150));
+  ASSERT_TRUE(Capture());
+  for (auto [x, y] : {std::pair{640, 360}, std::pair{10, 10}, std::pair{1270, 710}})
+    EXPECT_TRUE(Near(P(x, y), 40, 90, 150)) << x << "," << y << ": " << P(x, y).r << "," << P(x, y).g << "," << P(x, y).b;
+  veil->gameObject()->SetActive(false);
+
+  auto& lib = SpriteLibrary::Instance();
+  int compared = 0;
+  for (const auto& [name, sprite] : lib.sprites()) {
+    const TextureData* page = Textures::Get(sprite->texture);
+    ASSERT_NE(page, nullptr);
+    const int tx = static_cast<int>((sprite->u0 + sprite->u1) * 0.5f * static_cast<float>(page->width));
+    const int ty = static_cast<int>((sprite->v0 + sprite->v1) * 0.5f * static_cast<float>(page->height));
+    const std::uint32_t texel = page->pixels[static_cast<std::size_t>(ty * page->width + tx)];
+    // Opaque, even centres (a magnified detail lands a texel either way), a spread of the atlas.
+    bool even = (texel >> 24) == 0xFFu;
+    for (int dy = -2; dy <= 2 && even; ++dy)
+      for (int dx = -2; dx <= 2 && even; ++dx)
+        even = page->pixels[static_cast<std::size_t>((ty + dy) * page->width + tx + dx)] == texel;
+    if (!even || ++compared % 5 != 0) continue;
+    auto* img = MakeRect(std::string(name), cv->transform(), {0, 0}, {1280, 720})->gameObject()->AddComponent<Image>();
+    img->sprite(sprite);
+    ASSERT_TRUE(Capture());
+    const Px got = P(640, 360);
+    EXPECT_TRUE(Near(got, static_cast<int>((texel >> 16) & 0xFFu), static_cast<int>((texel >> 8) & 0xFFu),
+                     static_cast<int>(texel & 0xFFu)))
+        << name << ": " << got.r << "," << got.g << "," << got.b << " for texel " << std::hex << texel;
+    img->gameObject()->SetActive(false);
+  }
+  EXPECT_GT(compared, 20);
 }
