@@ -18,6 +18,7 @@
 #include "GamePlay/Character/Hero/DeathGod/Scythe_Attack.h"
 #include "GamePlay/Character/Hero/Hero_Data.h"
 #include "GamePlay/Character/Hero/Hero_Skill.h"
+#include "GamePlay/Character/Hero/Matrix/Matrix_Attack.h"
 #include "GamePlay/Character/Hero/Throne/Throne_Attack.h"
 #include "GamePlay/Character/Hero/Weapon/Cannon/Cannon_Attack.h"
 #include "GamePlay/Character/Hero/Weapon/CannonRocket/Missile.h"
@@ -290,6 +291,57 @@ TEST_F(GunDetailsTest, PenetratingGunFiresAtRatioFiveBeforeAnyPickAndCritsDouble
   EquipmentValues::current.percentageCrit = 100;
   EXPECT_FLOAT_EQ(gun->damager().damage, 10 * HeroDamage());
   EXPECT_EQ(gun->damager().info, DamagerInfo::crit);
+}
+
+TEST_F(GunDetailsTest, MissilesHurtWhatTheyPassThroughAndBlastWhereTheyArrive) {
+  ASSERT_NE(StartHero(HeroID::zane), nullptr);
+  // Two targets in a line: the first missile goes to the nearest, the second
+  // to the one behind it, through the first.
+  GameObject* near = PlaceEnemy({3, 0, 0}, 1e6f);
+  GameObject* behind = PlaceEnemy({6, 0, 0}, 1e6f);
+  const float hit = 4 * HeroDamage();
+  // One salvo, from its launch until its last missile has ended (the next comes a second after the launch).
+  int frames = 0;
+  while (Alive<Missile>() == 0 && frames++ < 120) Frame();
+  ASSERT_EQ(Alive<Missile>(), 2);
+  while (Alive<Missile>() > 0 && frames++ < 240) Frame();
+  // The nearer: the first missile's contact and blast, and the second's contact on its way through.
+  EXPECT_FLOAT_EQ(1e6f - Hp(near), 3 * hit);
+  // The one behind: the second missile's contact and blast only.
+  EXPECT_FLOAT_EQ(1e6f - Hp(behind), 2 * hit);
+}
+
+TEST_F(GunDetailsTest, ACubeKeepsTheSizeOfTheLevelItLeftAt) {
+  ASSERT_NE(StartHero(HeroID::matrix), nullptr);
+  auto* gun = Gun<Matrix_Attack>();
+  PlaceEnemy({5, 0, 0}, 1e6f);
+  for (int i = 0; i < 3; ++i) GamePlay_Data::AddTalent(TalentID::cube);
+  const float level3 = gun->size;
+  std::vector<Bullet*> cubes;
+  for (int i = 0; i < 120 && cubes.empty(); ++i) {
+    Frame();
+    cubes = Flying<Bullet>();
+  }
+  ASSERT_FALSE(cubes.empty());
+  EXPECT_FLOAT_EQ(cubes[0]->transform()->localScale().x, level3);
+  GamePlay_Data::AddTalent(TalentID::cube);
+  EXPECT_GT(gun->size, level3);
+  EXPECT_FLOAT_EQ(cubes[0]->transform()->localScale().x, level3) << "in flight it keeps its size";
+}
+
+TEST_F(GunDetailsTest, DuringTheSkillTheSawsBurstsRunSideBySide) {
+  ASSERT_NE(StartHero(HeroID::megan), nullptr);
+  auto* gun = Gun<ChainSaw_Attack>();
+  gun->count = 4;
+  Skill(true);
+  int slashes = 0;
+  for (int i = 0; i < 60; ++i) {
+    const int before = Alive<Slash>();
+    Frame();
+    slashes += std::max(0, Alive<Slash>() - before);
+  }
+  // A burst every 0.1 s, each of four slashes 0.1 s apart: four bursts at once.
+  EXPECT_NEAR(slashes, 40, 5);
 }
 
 }  // namespace
