@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   engine::Paths::SetAssetsDir(ASSETS_DIR);
   constexpr double kFrameTime = 1.0 / 60.0;
   if (seconds > 0.0) frames = static_cast<int>(seconds / kFrameTime + 0.5);
-  if (frames == 0 && !screenshot.empty()) frames = 1;
+  if (frames == 0 && !screenshot.empty() && !autoplay) frames = 1;
 
   scenes::RegisterRenderDemo();
 
