@@ -156,7 +156,7 @@ void AudioManager::PlayMusic(const engine::AudioClipPtr& audioClip, bool loop, f
   engine::AudioSource* outgoing = oldAudioSourceMusic;
   oldAudioSourceMusic = incoming;
   incoming->volume(0.0f);
-  incoming->Play();
+  if (audioClip) incoming->Play();  // no clip: the music fades out to silence
   StartRoutine([](engine::AudioSource* in, engine::AudioSource* out) -> engine::Routine {
     float v = 0.0f;
     for (;;) {
