@@ -18,9 +18,7 @@
 #include "GamePlay/Boards/BoardVictory.h"
 #include "GamePlay/Boards/Board_UIs.h"
 #include "GamePlay/Character/Base_TakeDamage.h"
-#include "GamePlay/Character/Enemy/Boss_Data.h"
 #include "GamePlay/Character/Hero/Hero_Data.h"
-#include "GamePlay/Character/ObjectInit.h"
 #include "GamePlay/Managers/GamePlay_Controller.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"
@@ -187,16 +185,17 @@ TEST_F(ResultBoardsTest, AStageWonHeadlessSavesItsResults) {
   auto* hero = Hero()->GetComponent<Hero_Data>();
   hero->maxHp = hero->hp = 1e12f;
   controller->autoControl = true;
-  GamePlay_SpawnEnemies* waves = GamePlay_SpawnEnemies::Instance();
-  // The hero's contact alone is slow against bosses: they fall as they enter.
+  // The hero's gun fights both waves and their bosses.
+  bool bossFight = false;
   ASSERT_TRUE(RunUntil(
       [&] {
-        for (GameObject* e : std::vector<GameObject*>(waves->enemiesActivate)) {
-          if (e->GetComponent<Boss_Data>() && e->activeInHierarchy()) e->GetComponent<ObjectInit>()->DestroyObject();
-        }
+        bossFight = bossFight || GamePlay_SpawnEnemies::Instance()->bossAction;
         return Open("BoardVictory");
       },
-      120));
+      240));
+  EXPECT_TRUE(bossFight);
+  EXPECT_GE(GamePlay_Data::TimeGame().TotalSeconds(), 12.0) << "two waves of 6 s, the clock standing in the fights";
+  EXPECT_GE(GamePlay_Data::Level(), 2);
   const int runGold = GamePlay_Data::Gold();
   EXPECT_GE(GamePlay_Data::CountEnemiesKilled(), 2);
   EXPECT_EQ(GameDatas::StageCurrent(), 2);
