@@ -781,12 +781,21 @@ void PhysicsWorld2D::PushOut() {
 
 void PhysicsWorld2D::FindPairs() {
   newTriggerPairs_.clear();
+  // Each proxy's layer as a bit, read once per step: in a crowd most
+  // candidates are on layers that never meet, and are rejected from here
+  // without reaching their colliders.
+  layerBits_.resize(proxies_.size());
+  for (std::uint32_t i = 0; i < proxies_.size(); ++i) {
+    const Collider2D* c = proxies_[i].collider;
+    layerBits_[i] = c ? 1u << static_cast<unsigned>(c->layer()) : 0u;
+  }
   for (std::uint32_t i = 0; i < proxies_.size(); ++i) {
     Collider2D* c = proxies_[i].collider;
     if (!c || !c->isTrigger_ || !c->valid_) continue;
-    if (matrix_[static_cast<unsigned>(c->layer())] == 0) continue;
+    const std::uint32_t meets = matrix_[static_cast<unsigned>(c->layer())];
+    if (meets == 0) continue;
     ForEachCandidate(c->minX_, c->minY_, c->maxX_, c->maxY_, [&](std::uint32_t j, const Entry*) {
-      if (j == i) return;
+      if (j == i || (meets & layerBits_[j]) == 0) return;
       Collider2D* o = proxies_[j].collider;
       if (o->isTrigger_ && j < i) return;  // found from the other trigger
       if (!CanPair(*c, *o) || !Overlap(*c, *o)) return;

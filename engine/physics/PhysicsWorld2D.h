@@ -225,6 +225,7 @@ class PhysicsWorld2D final : public SceneExtension {
   std::size_t liveBodies_ = 0;
   bool stepping_ = false;
 
+  std::vector<std::uint32_t> layerBits_;  // per proxy, refreshed by FindPairs
   std::vector<Proxy> proxies_;          // registration order
   std::vector<std::uint32_t> moved_;    // proxies whose transform or shape changed since their last sync
   std::vector<std::uint32_t> loose_;    // proxies outside the grid (new, moved far, large)

@@ -26,4 +26,10 @@ void StageLayers::Setup(engine::PhysicsWorld2D& world) {
   world.SetLayerCollisionMask(Barrier, bodies);
   world.SetLayerCollisionMask(Wall, bodies | engine::LayerMask::Of(Bullet));
   world.SetLayerCollisionMask(Magnet, engine::LayerMask::Of(Pickup));
+  // Pickups are only collected (by the hero's magnet), and enemies never
+  // touch one another: a crowd of both would otherwise fill the contact
+  // lists with pairs nobody listens to.
+  world.SetLayerCollisionMask(Pickup, engine::LayerMask::Of(Magnet));
+  world.SetLayerCollisionMask(Enemy, engine::LayerMask(world.GetLayerCollisionMask(Enemy).value &
+                                                       ~engine::LayerMask::Of(Enemy).value));
 }
