@@ -51,8 +51,9 @@ DesktopDevice::DesktopDevice(DesktopDeviceSettings settings)
 }
 
 void DesktopDevice::Vibrate(int milliseconds) {
+  // A hero under attack vibrates at every hit: counted, not logged.
   ++vibrations_;
-  Log::Debug("device stand-in: vibrate " + std::to_string(milliseconds) + " ms");
+  lastVibration_ = milliseconds;
 }
 
 Task<bool> DesktopDevice::RequestNotificationPermission() {

@@ -37,6 +37,7 @@ class DesktopDevice : public IDevice {
   bool OpenUrl(const std::string& url) override;
 
   int VibrationCount() const { return vibrations_; }
+  int LastVibrationMilliseconds() const { return lastVibration_; }
   // True for an http(s) address without spaces or control characters.
   static bool IsOpenableUrl(const std::string& url);
 
@@ -47,6 +48,7 @@ class DesktopDevice : public IDevice {
   bool reachable_;
   bool notificationPermission_;
   int vibrations_ = 0;
+  int lastVibration_ = 0;
 };
 
 }  // namespace engine

@@ -41,6 +41,16 @@ class IPrefStore {
   virtual bool Delete(std::string_view key) = 0;
   virtual bool Delete(std::string_view key, PrefType type) = 0;
   virtual bool DeleteAll() = 0;
+
+  // Grows with every setter and delete called on the store, so that readers
+  // keeping values in memory know when to read again.
+  std::uint64_t changeCount() const { return changes_; }
+
+ protected:
+  void Changed() { ++changes_; }
+
+ private:
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -180,6 +180,7 @@ sqlite3_stmt* SqlitePrefStore::BindUpsert(std::string_view key, PrefType type) {
 }
 
 bool SqlitePrefStore::SetInt(std::string_view key, std::int64_t value) {
+  Changed();
   sqlite3_stmt* stmt = BindUpsert(key, PrefType::Int);
   if (!stmt) return false;
   sqlite3_bind_int64(stmt, 3, value);
@@ -187,6 +188,7 @@ bool SqlitePrefStore::SetInt(std::string_view key, std::int64_t value) {
 }
 
 bool SqlitePrefStore::SetFloat(std::string_view key, double value) {
+  Changed();
   if (std::isnan(value)) {
     // SQLite would store NaN as NULL; keep the old value instead.
     Log::Warning("preference store: refused NaN for '" + std::string(key) + "'");
@@ -199,6 +201,7 @@ bool SqlitePrefStore::SetFloat(std::string_view key, double value) {
 }
 
 bool SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
+  Changed();
   sqlite3_stmt* stmt = BindUpsert(key, PrefType::String);
   if (!stmt) return false;
   sqlite3_bind_text(stmt, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
@@ -267,12 +270,14 @@ bool SqlitePrefStore::Has(std::string_view key, PrefType type) const {
 }
 
 bool SqlitePrefStore::Delete(std::string_view key) {
+  Changed();
   if (!deleteKey_) return false;
   sqlite3_bind_text(deleteKey_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   return Step(deleteKey_, "deleting a key");
 }
 
 bool SqlitePrefStore::Delete(std::string_view key, PrefType type) {
+  Changed();
   if (!deleteOne_) return false;
   sqlite3_bind_text(deleteOne_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_int(deleteOne_, 2, static_cast<int>(type));
@@ -280,6 +285,7 @@ bool SqlitePrefStore::Delete(std::string_view key, PrefType type) {
 }
 
 bool SqlitePrefStore::DeleteAll() {
+  Changed();
   if (!deleteAll_) return false;
   return Step(deleteAll_, "deleting all values");
 }

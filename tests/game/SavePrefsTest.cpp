@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "Scripts/SavePrefs/Variables/CodeInt.h"
 #include "Scripts/SavePrefs/Variables/JsonParse.h"
 #include "game/GameFixture.h"
+
+#include <engine/services/IPrefStore.h>
 
 namespace {
 
@@ -143,6 +147,48 @@ TEST_F(SavePrefsTest, AStoredValueThatIsNotAnEncodedNumberReadsTheFallBack) {
   EXPECT_EQ(SavePrefs::GetInt("Gold", 11), 11);
   store().SetInt("Gold", 4);
   EXPECT_EQ(SavePrefs::GetInt("Gold", 11), 4);
+}
+
+// A store that counts the reads reaching it.
+class CountingStore : public engine::IPrefStore {
+ public:
+  explicit CountingStore(engine::IPrefStore& inner) : inner_(inner) {}
+  bool SetInt(std::string_view k, std::int64_t v) override { return Changed(), inner_.SetInt(k, v); }
+  bool SetFloat(std::string_view k, double v) override { return Changed(), inner_.SetFloat(k, v); }
+  bool SetString(std::string_view k, std::string_view v) override { return Changed(), inner_.SetString(k, v); }
+  std::optional<std::int64_t> FindInt(std::string_view k) const override { return ++reads, inner_.FindInt(k); }
+  std::optional<double> FindFloat(std::string_view k) const override { return ++reads, inner_.FindFloat(k); }
+  std::optional<std::string> FindString(std::string_view k) const override { return ++reads, inner_.FindString(k); }
+  bool Has(std::string_view k) const override { return inner_.Has(k); }
+  bool Has(std::string_view k, engine::PrefType t) const override { return inner_.Has(k, t); }
+  bool Delete(std::string_view k) override { return Changed(), inner_.Delete(k); }
+  bool Delete(std::string_view k, engine::PrefType t) override { return Changed(), inner_.Delete(k, t); }
+  bool DeleteAll() override { return Changed(), inner_.DeleteAll(); }
+  mutable int reads = 0;
+
+ private:
+  engine::IPrefStore& inner_;
+};
+
+TEST_F(SavePrefsTest, NumbersAreReadFromTheStoreOnceUntilItChanges) {
+  auto counting = std::make_shared<CountingStore>(store());
+  SavePrefs::UseStore(counting);
+  SavePrefs::SetInt("IsVibration", 1);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(SavePrefs::GetInt("IsVibration", 0), 1);
+  EXPECT_EQ(counting->reads, 2) << "the plain entry and the encoded one, once";
+  SavePrefs::SetFloat("VolumeSound", 0.5f);  // any change is read afresh
+  EXPECT_EQ(SavePrefs::GetInt("IsVibration", 0), 1);
+  EXPECT_EQ(counting->reads, 4);
+  SavePrefs::SetInt("IsVibration", 0);
+  EXPECT_EQ(SavePrefs::GetInt("IsVibration", 1), 0);
+  // A fall-back is the caller's: a missing key remembered under one default answers another with it.
+  EXPECT_EQ(SavePrefs::GetInt("NoSuchKey", 3), 3);
+  EXPECT_EQ(SavePrefs::GetInt("NoSuchKey", 8), 8);
+  // Another store starts with nothing remembered.
+  auto other = std::make_shared<CountingStore>(store());
+  SavePrefs::UseStore(other);
+  EXPECT_EQ(SavePrefs::GetInt("IsVibration", 1), 0);
+  EXPECT_EQ(other->reads, 2);
 }
 
 TEST_F(SavePrefsTest, TextsArePlainAndDeletesTouchOnlyTheirKind) {

@@ -1,7 +1,11 @@
 #include "Scripts/SavePrefs/SavePrefs.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 #include <engine/core/Log.h>
 #include <engine/core/Paths.h>
@@ -19,7 +23,7 @@ std::shared_ptr<engine::IPrefStore>& StoreSlot() {
 // The encoded number under the encoded key, or nothing when there is none. A
 // text that is not an encoded number (only an outside edit makes one) is
 // logged and treated as missing, so the read gives the fall-back.
-std::optional<float> ReadEncoded(std::string_view key) {
+std::optional<float> ReadStoredEncoded(std::string_view key) {
   const std::string storedKey = EncodingData::Encode(key);
   const auto text = SavePrefs::Store().FindString(storedKey);
   if (!text) return std::nullopt;
@@ -28,9 +32,78 @@ std::optional<float> ReadEncoded(std::string_view key) {
   return value;
 }
 
+// What the store held for a key when it was last read, kept until the store
+// changes: settings read at every hit or sound (vibration, volumes) must not
+// query the database and build encoded keys each time.
+struct Remembered {
+  std::optional<float> encoded;
+  bool encodedRead = false;
+  std::optional<std::int64_t> plainInt;
+  bool plainIntRead = false;
+  std::optional<double> plainFloat;
+  bool plainFloatRead = false;
+};
+struct KeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+};
+struct Memory {
+  const engine::IPrefStore* store = nullptr;
+  std::uint64_t changes = 0;
+  std::unordered_map<std::string, Remembered, KeyHash, std::equal_to<>> byKey;
+};
+
+Memory& Mem() {
+  static Memory memory;
+  return memory;
+}
+
+Remembered& Remember(std::string_view key) {
+  Memory& m = Mem();
+  const engine::IPrefStore& store = SavePrefs::Store();
+  if (m.store != &store || m.changes != store.changeCount()) {
+    m.byKey.clear();
+    m.store = &store;
+    m.changes = store.changeCount();
+  }
+  auto it = m.byKey.find(key);
+  if (it == m.byKey.end()) it = m.byKey.emplace(std::string(key), Remembered{}).first;
+  return it->second;
+}
+
+std::optional<float> ReadEncoded(std::string_view key) {
+  Remembered& r = Remember(key);
+  if (!r.encodedRead) {
+    r.encoded = ReadStoredEncoded(key);
+    r.encodedRead = true;
+  }
+  return r.encoded;
+}
+
+std::optional<std::int64_t> ReadPlainInt(std::string_view key) {
+  Remembered& r = Remember(key);
+  if (!r.plainIntRead) {
+    r.plainInt = SavePrefs::Store().FindInt(key);
+    r.plainIntRead = true;
+  }
+  return r.plainInt;
+}
+
+std::optional<double> ReadPlainFloat(std::string_view key) {
+  Remembered& r = Remember(key);
+  if (!r.plainFloatRead) {
+    r.plainFloat = SavePrefs::Store().FindFloat(key);
+    r.plainFloatRead = true;
+  }
+  return r.plainFloat;
+}
+
 }  // namespace
 
-void SavePrefs::UseStore(std::shared_ptr<engine::IPrefStore> store) { StoreSlot() = std::move(store); }
+void SavePrefs::UseStore(std::shared_ptr<engine::IPrefStore> store) {
+  StoreSlot() = std::move(store);
+  Mem() = Memory{};  // a new store may sit where an old one was
+}
 
 engine::IPrefStore& SavePrefs::Store() {
   auto& store = StoreSlot();
@@ -44,7 +117,7 @@ void SavePrefs::SetInt(std::string_view key, std::int32_t value) {
 
 std::int32_t SavePrefs::GetInt(std::string_view key, std::int32_t valueDefault) {
   std::int32_t plain = valueDefault;
-  if (const auto stored = Store().FindInt(key)) {
+  if (const auto stored = ReadPlainInt(key)) {
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
     plain = static_cast<std::int32_t>(std::clamp<std::int64_t>(*stored, kMin, kMax));
@@ -60,7 +133,7 @@ void SavePrefs::SetFloat(std::string_view key, float value) {
 
 float SavePrefs::GetFloat(std::string_view key, float valueDefault) {
   float plain = valueDefault;
-  if (const auto stored = Store().FindFloat(key)) plain = static_cast<float>(*stored);
+  if (const auto stored = ReadPlainFloat(key)) plain = static_cast<float>(*stored);
   return ReadEncoded(key).value_or(plain);
 }
 
