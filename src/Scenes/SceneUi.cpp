@@ -22,11 +22,11 @@ namespace ui = engine::ui;
 namespace scenes {
 
 namespace {
-const Color kDim{0.02f, 0.03f, 0.08f, 0.72f};
-const Color kPanel = Color::FromBytes(38, 46, 78);
-const Color kText = Color::FromBytes(235, 240, 255);
-const Color kOk = Color::FromBytes(72, 190, 96);
-const Color kCancel = Color::FromBytes(214, 84, 72);
+const Color& kDim = palette::dim;
+const Color& kPanel = palette::panel;
+const Color& kText = palette::text;
+const Color& kOk = palette::ok;
+const Color& kCancel = palette::cancel;
 
 GameObject* MakePopupFrame(const std::string& name, Transform* parent, Vector2 panelSize) {
   auto* root = MakeStretched(name, parent)->gameObject();

@@ -15,6 +15,15 @@
 
 namespace scenes {
 
+// The interface's shared colours.
+namespace palette {
+inline const engine::Color dim{0.02f, 0.03f, 0.08f, 0.72f};
+inline const engine::Color panel = engine::Color::FromBytes(38, 46, 78);
+inline const engine::Color text = engine::Color::FromBytes(235, 240, 255);
+inline const engine::Color ok = engine::Color::FromBytes(72, 190, 96);
+inline const engine::Color cancel = engine::Color::FromBytes(214, 84, 72);
+}  // namespace palette
+
 // A screen canvas scaled from 1280 x 720, drawn in `order`.
 engine::ui::Canvas* MakeCanvas(const std::string& name, int order);
 // A rect anchored at the parent's centre.

@@ -31,15 +31,15 @@ namespace ui = engine::ui;
 namespace scenes {
 namespace {
 
-const Color kVeil{0.02f, 0.03f, 0.08f, 0.78f};
-const Color kPanel = Color::FromBytes(34, 42, 74);
+const Color& kVeil = palette::dim;
+const Color& kPanel = palette::panel;
+const Color& kText = palette::text;
+const Color& kGreen = palette::ok;
+const Color& kRed = palette::cancel;
 const Color kCard = Color::FromBytes(48, 60, 104);
 const Color kGold = Color::FromBytes(255, 213, 79);
-const Color kText = Color::FromBytes(224, 232, 252);
-const Color kGreen = Color::FromBytes(72, 190, 96);
 const Color kBlue = Color::FromBytes(70, 120, 220);
 const Color kPurple = Color::FromBytes(150, 90, 220);
-const Color kRed = Color::FromBytes(210, 70, 70);
 
 std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
 
