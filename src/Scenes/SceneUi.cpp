@@ -22,16 +22,11 @@ namespace ui = engine::ui;
 namespace scenes {
 
 namespace {
-const Color& kDim = palette::dim;
-const Color& kPanel = palette::panel;
-const Color& kText = palette::text;
-const Color& kOk = palette::ok;
-const Color& kCancel = palette::cancel;
 
 GameObject* MakePopupFrame(const std::string& name, Transform* parent, Vector2 panelSize) {
   auto* root = MakeStretched(name, parent)->gameObject();
-  root->AddComponent<ui::Image>()->color(kDim);  // swallows touches behind the popup
-  auto* panel = MakeImage("Panel", &root->transform(), {0, 0}, panelSize, "ui_panel", kPanel);
+  root->AddComponent<ui::Image>()->color(palette::dim);  // swallows touches behind the popup
+  auto* panel = MakeImage("Panel", &root->transform(), {0, 0}, panelSize, "ui_panel", palette::panel);
   (void)panel;
   return root;
 }
@@ -45,7 +40,7 @@ void BuildLoadingOverlay() {
   right->transform()->localScale({-1, 1, 1});
   auto* emblem = MakeImage("Emblem", &overlay->transform(), {0, 40}, {150, 150}, "ui_emblem", Color::FromBytes(255, 196, 64));
   (void)emblem;
-  auto* tip = MakeLabel("Tip", &overlay->transform(), {0, -120}, {900, 60}, "", 26, kText);
+  auto* tip = MakeLabel("Tip", &overlay->transform(), {0, -120}, {900, 60}, "", 26, palette::text);
   tip->hAlign = ui::Label::HAlign::Center;
   auto* manager = overlay->AddComponent<LoadingManager>();
   manager->tipText = tip;
@@ -61,37 +56,37 @@ void BuildPopups() {
   auto* notice = MakePopupFrame("NoticePopup", &popups->transform(), {620, 320});
   auto* noticeComp = notice->AddComponent<PopupNotice>();
   Transform* noticePanel = notice->transform().Find("Panel");
-  noticeComp->describeText = MakeLabel("Text", noticePanel, {0, 40}, {560, 180}, "", 28, kText);
+  noticeComp->describeText = MakeLabel("Text", noticePanel, {0, 40}, {560, 180}, "", 28, palette::text);
   noticeComp->describeText->hAlign = ui::Label::HAlign::Center;
   noticeComp->describeText->vAlign = ui::Label::VAlign::Middle;
-  MakeButton("ButtonOk", noticePanel, {0, -105}, {200, 70}, "ui_button", kOk, "OK", 30,
+  MakeButton("ButtonOk", noticePanel, {0, -105}, {200, 70}, "ui_button", palette::ok, "OK", 30,
              [noticeComp] { noticeComp->Close(); });
   notice->SetActive(false);
 
   auto* confirm = MakePopupFrame("ConfirmPopup", &popups->transform(), {660, 340});
   auto* confirmComp = confirm->AddComponent<PopupConfirm>();
   Transform* confirmPanel = confirm->transform().Find("Panel");
-  confirmComp->describeText = MakeLabel("Text", confirmPanel, {0, 45}, {600, 190}, "", 28, kText);
+  confirmComp->describeText = MakeLabel("Text", confirmPanel, {0, 45}, {600, 190}, "", 28, palette::text);
   confirmComp->describeText->hAlign = ui::Label::HAlign::Center;
   confirmComp->describeText->vAlign = ui::Label::VAlign::Middle;
-  MakeButton("ButtonOk", confirmPanel, {-130, -110}, {210, 70}, "ui_button", kOk, "OK", 30,
+  MakeButton("ButtonOk", confirmPanel, {-130, -110}, {210, 70}, "ui_button", palette::ok, "OK", 30,
              [confirmComp] { confirmComp->OnOk(); });
-  MakeButton("ButtonCancel", confirmPanel, {130, -110}, {210, 70}, "ui_button", kCancel,
+  MakeButton("ButtonCancel", confirmPanel, {130, -110}, {210, 70}, "ui_button", palette::cancel,
              language::LanguageManager::GetText("button_cancel"), 30, [confirmComp] { confirmComp->OnCancel(); });
   confirm->SetActive(false);
 
   auto* tooltip = MakeStretched("Description", &popups->transform())->gameObject();
   auto* description = tooltip->AddComponent<Description>();
-  auto* board = MakeImage("Board", &tooltip->transform(), {0, 0}, {360, 140}, "ui_panel", kPanel);
+  auto* board = MakeImage("Board", &tooltip->transform(), {0, 0}, {360, 140}, "ui_panel", palette::panel);
   description->board = board->gameObject();
-  description->describeText = MakeLabel("Text", board->transform(), {0, 0}, {330, 120}, "", 22, kText);
+  description->describeText = MakeLabel("Text", board->transform(), {0, 0}, {330, 120}, "", 22, palette::text);
   tooltip->SetActive(false);
 
   popups->AddComponent<Popup_UIs>();
 
   auto* layout = MakeStretched("GameLayout", canvas->transform())->gameObject();
   auto* process = MakeStretched("Process", &layout->transform())->gameObject();
-  process->AddComponent<ui::Image>()->color(kDim);
+  process->AddComponent<ui::Image>()->color(palette::dim);
   MakeImage("Spinner", &process->transform(), {0, 0}, {96, 96}, "ui_spinner", Color::FromBytes(255, 196, 64));
   process->SetActive(false);
   layout->AddComponent<GameLayout>()->process = process;

@@ -31,11 +31,6 @@ namespace ui = engine::ui;
 namespace scenes {
 namespace {
 
-const Color& kVeil = palette::dim;
-const Color& kPanel = palette::panel;
-const Color& kText = palette::text;
-const Color& kGreen = palette::ok;
-const Color& kRed = palette::cancel;
 const Color kCard = Color::FromBytes(48, 60, 104);
 const Color kGold = Color::FromBytes(255, 213, 79);
 const Color kBlue = Color::FromBytes(70, 120, 220);
@@ -45,7 +40,7 @@ std::string Text(const char* key) { return language::LanguageManager::GetText(ke
 
 GameObject* MakeBoard(const char* name, Transform* boards) {
   auto* board = MakeStretched(name, boards)->gameObject();
-  board->AddComponent<ui::Image>()->color(kVeil);
+  board->AddComponent<ui::Image>()->color(palette::dim);
   return board;
 }
 
@@ -95,9 +90,9 @@ TalentElement* MakeTalentCard(Transform* parent, int index, BoardSelectTalent* b
   element->icon->raycastTarget = false;
   element->nameText = Centered(MakeLabel("Name", t, {0, 28}, {280, 44}, "", 28, kGold));
   element->star = MakeStars(t, {0, -12});
-  element->describeText = Centered(MakeLabel("Describe", t, {0, -82}, {270, 100}, "", 21, kText));
+  element->describeText = Centered(MakeLabel("Describe", t, {0, -82}, {270, 100}, "", 21, palette::text));
   element->buttonSelect =
-      MakeButton("ButtonSelect", t, {0, -164}, {220, 58}, "ui_button", kGreen, Text("talent_select"), 26,
+      MakeButton("ButtonSelect", t, {0, -164}, {220, 58}, "ui_button", palette::ok, Text("talent_select"), 26,
                  [element] { element->Select(); })
           ->gameObject();
   auto* picked = MakeImage("Selected", t, {0, -164}, {64, 64}, "check_mark", Color::white());
@@ -117,7 +112,7 @@ void BuildTalentBoard(Transform* boards) {
   auto* talents = board->AddComponent<BoardSelectTalent>();
   Transform* t = &board->transform();
   Title(t, {0, 300}, Text("talent_title"));
-  auto* strip = MakeImage("Summary", t, {0, 238}, {460, 62}, "rounded_panel", kPanel);
+  auto* strip = MakeImage("Summary", t, {0, 238}, {460, 62}, "rounded_panel", palette::panel);
   strip->raycastTarget = false;
   for (int i = 0; i < 6; ++i) {
     auto* slot = MakeImage("Slot" + std::to_string(i), strip->transform(), {-185.0f + 74.0f * static_cast<float>(i), 0},
@@ -138,10 +133,10 @@ void BuildTalentBoard(Transform* boards) {
                                         std::string(TextIcon::ads_white) + " " + Text("reroll"), 24,
                                         [talents] { talents->RerollByAds(); })
                                  ->gameObject();
-  talents->buttonRerollFree = MakeButton("ButtonRerollFree", t, {0, -290}, {240, 74}, "ui_button", kGreen,
+  talents->buttonRerollFree = MakeButton("ButtonRerollFree", t, {0, -290}, {240, 74}, "ui_button", palette::ok,
                                          Text("reroll"), 24, [talents] { talents->RerollFree(); })
                                   ->gameObject();
-  talents->buttonContinue = MakeButton("ButtonContinue", t, {300, -290}, {240, 74}, "ui_button", kGreen,
+  talents->buttonContinue = MakeButton("ButtonContinue", t, {300, -290}, {240, 74}, "ui_button", palette::ok,
                                        Text("button_continue"), 28, [talents] { talents->CloseDelay(); })
                                 ->gameObject();
   board->SetActive(false);
@@ -151,10 +146,10 @@ void BuildRebornBoard(Transform* boards) {
   GameObject* board = MakeBoard("BoardReborn", boards);
   auto* reborn = board->AddComponent<BoardReborn>();
   Transform* t = &board->transform();
-  auto* panel = MakeImage("Panel", t, {0, 0}, {900, 620}, "ui_panel", kPanel);
+  auto* panel = MakeImage("Panel", t, {0, 0}, {900, 620}, "ui_panel", palette::panel);
   Transform* p = panel->transform();
   Title(p, {0, 262}, Text("reborn_title"));
-  reborn->countRebornText = Centered(MakeLabel("CountReborn", p, {0, 206}, {600, 44}, "", 30, kText));
+  reborn->countRebornText = Centered(MakeLabel("CountReborn", p, {0, 206}, {600, 44}, "", 30, palette::text));
   auto* stage = MakeRect("Preview", p, {-250, 40}, {240, 240});
   reborn->ren = stage->gameObject()->AddComponent<ObjectRenderer>();
   auto* list = MakeRect("Heroes", p, {150, 40}, {520, 250});
@@ -174,10 +169,10 @@ void BuildRebornBoard(Transform* boards) {
                                       std::string(TextIcon::ads_white) + " " + Text("reborn"), 28,
                                       [reborn] { reborn->RebornByAds(); })
                                ->gameObject();
-  reborn->buttonFree = MakeButton("ButtonRebornFree", p, {80, -200}, {260, 80}, "ui_button", kGreen,
+  reborn->buttonFree = MakeButton("ButtonRebornFree", p, {80, -200}, {260, 80}, "ui_button", palette::ok,
                                   Text("reborn_free"), 28, [reborn] { reborn->RebornFree(); })
                            ->gameObject();
-  MakeButton("ButtonCancel", p, {330, -200}, {180, 64}, "ui_button", kRed, Text("button_cancel"), 24,
+  MakeButton("ButtonCancel", p, {330, -200}, {180, 64}, "ui_button", palette::cancel, Text("button_cancel"), 24,
              [reborn] { reborn->CancelReborn(); });
   board->SetActive(false);
 }
@@ -189,7 +184,7 @@ void BuildResultCommon(BoardResult* result, Transform* p) {
   auto* sprites = icon->gameObject()->AddComponent<ImageUI>();
   sprites->sprs = {"level_icon_normal", "level_icon_hard", "level_icon_veryhard"};
   result->levelIcon = sprites;
-  result->levelText = MakeLabel("Level", p, {-190, 60}, {200, 40}, "", 28, kText);
+  result->levelText = MakeLabel("Level", p, {-190, 60}, {200, 40}, "", 28, palette::text);
   result->expPlusText = MakeLabel("ExpPlus", p, {170, 60}, {220, 40}, "", 28, kGold);
   result->expPlusText->hAlign = ui::Label::HAlign::Right;
   auto* back = MakeImage("ExpBack", p, {0, 20}, {560, 36}, "exp_bar_back", Color::FromBytes(18, 22, 40));
@@ -199,18 +194,18 @@ void BuildResultCommon(BoardResult* result, Transform* p) {
   fill->fillMethod = ui::Image::FillMethod::Horizontal;
   fill->raycastTarget = false;
   result->expBar = fill;
-  result->goldEarnedText = Centered(MakeLabel("GoldEarned", p, {0, -36}, {600, 44}, "", 30, kText));
+  result->goldEarnedText = Centered(MakeLabel("GoldEarned", p, {0, -36}, {600, 44}, "", 30, palette::text));
 }
 
 void BuildVictoryBoard(Transform* boards) {
   GameObject* board = MakeBoard("BoardVictory", boards);
   auto* victory = board->AddComponent<BoardVictory>();
   Transform* t = &board->transform();
-  auto* panel = MakeImage("Panel", t, {0, 0}, {820, 600}, "ui_panel", kPanel);
+  auto* panel = MakeImage("Panel", t, {0, 0}, {820, 600}, "ui_panel", palette::panel);
   Transform* p = panel->transform();
   MakeImage("Trophy", p, {0, 250}, {120, 120}, "trophy", Color::white())->raycastTarget = false;
   Title(p, {0, 170}, Text("victory_title"), 52);
-  victory->stageText = Centered(MakeLabel("Stage", p, {80, 120}, {400, 40}, "", 28, kText));
+  victory->stageText = Centered(MakeLabel("Stage", p, {80, 120}, {400, 40}, "", 28, palette::text));
   BuildResultCommon(victory, p);
   auto* rewards = MakeRect("Rewards", p, {0, -110}, {700, 112});
   auto* row = rewards->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
@@ -221,16 +216,16 @@ void BuildVictoryBoard(Transform* boards) {
                                   std::string(TextIcon::ads_white) + " " + Text("victory_x2"), 24,
                                   [victory] { victory->ClaimByAds(); })
                            ->gameObject();
-  victory->buttonX2Free = MakeButton("ButtonX2Free", p, {0, -196}, {300, 62}, "ui_button", kGreen, Text("victory_x2"),
+  victory->buttonX2Free = MakeButton("ButtonX2Free", p, {0, -196}, {300, 62}, "ui_button", palette::ok, Text("victory_x2"),
                                      24, [victory] { victory->ClaimFree(); })
                               ->gameObject();
-  auto* claimed = Centered(MakeLabel("Claimed", p, {0, -196}, {300, 62}, "<b>" + Text("victory_x2_claimed") + "</b>", 26, kGreen));
+  auto* claimed = Centered(MakeLabel("Claimed", p, {0, -196}, {300, 62}, "<b>" + Text("victory_x2_claimed") + "</b>", 26, palette::ok));
   victory->claimedAds = claimed->gameObject();
   MakeButton("ButtonHome", p, {-250, -268}, {200, 64}, "ui_button", kBlue, Text("button_home"), 26,
              [victory] { victory->Home(); });
   MakeButton("ButtonPlayAgain", p, {0, -268}, {220, 64}, "ui_button", kBlue, Text("button_play_again"), 26,
              [victory] { victory->PlayAgain(); });
-  MakeButton("ButtonNext", p, {250, -268}, {200, 64}, "ui_button", kGreen, Text("button_next"), 26,
+  MakeButton("ButtonNext", p, {250, -268}, {200, 64}, "ui_button", palette::ok, Text("button_next"), 26,
              [victory] { victory->Next(); });
   // The bar starts once the board shows: a frame after it opened, when the
   // stage has filled the board's record and set it up.
@@ -251,14 +246,14 @@ void BuildDefeatBoard(Transform* boards) {
   GameObject* board = MakeBoard("BoardDefeat", boards);
   auto* defeat = board->AddComponent<BoardDefeat>();
   Transform* t = &board->transform();
-  auto* panel = MakeImage("Panel", t, {0, 0}, {820, 520}, "ui_panel", kPanel);
+  auto* panel = MakeImage("Panel", t, {0, 0}, {820, 520}, "ui_panel", palette::panel);
   Transform* p = panel->transform();
   MakeImage("Broken", p, {0, 210}, {120, 120}, "broken_shield", Color::white())->raycastTarget = false;
   Title(p, {0, 140}, Text("defeat_title"), 52)->color(Color::FromBytes(255, 120, 110));
   BuildResultCommon(defeat, p);
   MakeButton("ButtonContinue", p, {-150, -180}, {240, 70}, "ui_button", kBlue, Text("button_continue"), 28,
              [defeat] { defeat->Continue(); });
-  MakeButton("ButtonPlayAgain", p, {150, -180}, {240, 70}, "ui_button", kGreen, Text("button_play_again"), 28,
+  MakeButton("ButtonPlayAgain", p, {150, -180}, {240, 70}, "ui_button", palette::ok, Text("button_play_again"), 28,
              [defeat] { defeat->PlayAgain(); });
   board->SetActive(false);
 }

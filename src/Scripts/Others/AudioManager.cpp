@@ -89,12 +89,13 @@ engine::AudioSource* AudioManager::PlaySoundStatic(std::string_view key, bool ov
   AudioManager* m = Instance();
   if (!m) return nullptr;
   if (!overlap) {
-    if (m->soundsPlaying.count(key)) return nullptr;
-    m->soundsPlaying.emplace(key);
-    m->StartRoutine([](AudioManager* self, std::string k) -> engine::Routine {
-      co_await engine::Wait::RealSeconds(kRepeatGuardSeconds);
-      self->soundsPlaying.erase(k);
-    }(m, std::string(key)));
+    // A key started less than the guard ago (real time) does not start again;
+    // each key's entry is made once, so a sound at every hit allocates nothing.
+    const double now = engine::Time::realtimeAsDouble();
+    auto it = m->soundsStartedAt.find(key);
+    if (it != m->soundsStartedAt.end() && now - it->second < kRepeatGuardSeconds) return nullptr;
+    if (it == m->soundsStartedAt.end()) m->soundsStartedAt.emplace(std::string(key), now);
+    else it->second = now;
   }
   if (key.empty()) return nullptr;
   const AudioPackClip* pack = m->FindPack(key);

@@ -6,7 +6,6 @@
 // Volumes are the saved settings "VolumeSound" (1) and "VolumeMusic" (0.75).
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,7 +69,7 @@ class AudioManager : public engine::Component {
   std::vector<engine::AudioSource*> listAudioSourceSound;
   std::vector<engine::AudioSource*> listAudioSourceMusic;
   std::map<std::string, AudioPackClip, std::less<>> dictionaryAudioClip;
-  std::set<std::string, std::less<>> soundsPlaying;
+  std::map<std::string, double, std::less<>> soundsStartedAt;  // real seconds of each key's last start
   engine::AudioSource* oldAudioSourceMusic = nullptr;
   engine::Event<const std::string&>::Id sceneLoadedId_ = 0;
 };
