@@ -9,9 +9,11 @@
 #include <thread>
 
 #include "GameStart/Manager/GameApp.h"
+#include "GameStart/Manager/GameIdentity.h"
 #include "Scenes/AutoPlayDriver.h"
 #include "Scenes/RenderDemo.h"
 #include "Scenes/StageLauncher.h"
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
   app.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 or Alt+Enter toggles it)");
   CLI11_PARSE(app, argc, argv);
 
+  engine::App::SetIdentity(GameIdentity::Get());
   if (!dataDir.empty()) engine::Paths::SetDataDir(dataDir);
   if (!engine::Paths::MakeDirs(engine::Paths::DataDir())) {
     std::fprintf(stderr, "cannot create the data folder %s\n", engine::Paths::DataDir().c_str());
@@ -54,7 +57,6 @@ int main(int argc, char** argv) {
   }
   engine::Log::OpenFile(engine::Paths::DataFile("log.txt"));
 
-  engine::Paths::SetAssetsDir(ASSETS_DIR);
   constexpr double kFrameTime = 1.0 / 60.0;
   if (seconds > 0.0) frames = static_cast<int>(seconds / kFrameTime + 0.5);
   if (frames == 0 && !screenshot.empty() && !autoplay) frames = 1;

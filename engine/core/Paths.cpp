@@ -1,5 +1,7 @@
 #include "engine/core/Paths.h"
 
+#include "engine/core/AppIdentity.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -15,11 +17,12 @@ std::string WithSlash(std::string dir) {
 }
 
 std::string DefaultDataDir() {
-  if (const char* env = std::getenv(Paths::kDataDirEnv); env && *env) return env;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + Paths::kAppName;
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::string(home) + "/.local/share/" + Paths::kAppName;
-  return std::string("./") + Paths::kAppName + "-data";
+  const AppIdentity& app = App::Identity();
+  if (!app.dataDirEnv.empty())
+    if (const char* env = std::getenv(app.dataDirEnv.c_str()); env && *env) return env;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + app.name;
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/" + app.name;
+  return "./" + app.name + "-data";
 }
 }  // namespace
 
@@ -44,7 +47,7 @@ bool Paths::MakeDirs(const std::string& dir) {
 void Paths::SetAssetsDir(const std::string& dir) { g_assetsDir = WithSlash(dir); }
 
 const std::string& Paths::AssetsDir() {
-  if (g_assetsDir.empty()) g_assetsDir = WithSlash(std::string(ENGINE_SOURCE_DIR) + "/assets");
+  if (g_assetsDir.empty()) g_assetsDir = WithSlash(App::Identity().assetsDir);
   return g_assetsDir;
 }
 

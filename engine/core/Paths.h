@@ -1,16 +1,14 @@
 #pragma once
 // The data folder: every file the game writes goes under it.
 // Chosen, in order, by SetDataDir (the --data-dir flag), the environment
-// variable named by kDataDirEnv, then $XDG_DATA_HOME/<app>/ or ~/.local/share/<app>/.
+// variable the app's identity names, then $XDG_DATA_HOME/<app>/ or
+// ~/.local/share/<app>/, where <app> is the identity's name (AppIdentity.h).
 #include <string>
 
 namespace engine {
 
 class Paths {
  public:
-  static constexpr const char* kDataDirEnv = "TOPDOWN_DATA_DIR";
-  static constexpr const char* kAppName = "topdown-heroes";
-
   static void SetDataDir(const std::string& dir);
   // The data folder, with a trailing '/', created when missing.
   static const std::string& DataDir();
@@ -18,7 +16,7 @@ class Paths {
   static std::string DataFile(const std::string& relative);
   // Creates a folder and its parents; true when it exists afterwards.
   static bool MakeDirs(const std::string& dir);
-  // Read-only content shipped with the game (assets/).
+  // Read-only content shipped with the app; by default the identity's assets folder.
   static void SetAssetsDir(const std::string& dir);
   static const std::string& AssetsDir();
   static std::string AssetFile(const std::string& relative);

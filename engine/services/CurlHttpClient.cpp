@@ -5,6 +5,7 @@
 #include <mutex>
 #include <type_traits>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -94,7 +95,7 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, const H
   curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "topdown-heroes");
+  curl_easy_setopt(easy, CURLOPT_USERAGENT, App::UserAgent().c_str());
   if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
     curl_easy_cleanup(easy);
     request->task_.Fail("http: cannot start " + url);

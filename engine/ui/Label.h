@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/Font.h"
+#include "engine/ui/UiFont.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/ui/Font.h"
+#include "engine/ui/UiFont.h"
 
 struct _TTF_Font;
 

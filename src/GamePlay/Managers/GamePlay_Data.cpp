@@ -50,7 +50,7 @@ int GamePlay_Data::GetExpForLevel(int level) {
   return base * (level - 60);
 }
 
-int GamePlay_Data::Exp() { return Live().exp; }
+int GamePlay_Data::Exp() { return instance_ ? static_cast<int>(instance_->exp) : 0; }
 
 // A carry passes as many levels as it fills; the bar shows full at each one
 // passed, the level is raised once at the end, and the rest is stored without
@@ -76,17 +76,17 @@ void GamePlay_Data::Exp(int value) {
   d.exp = value;
 }
 
-int GamePlay_Data::ExpSave() { return Live().expSave; }
+int GamePlay_Data::ExpSave() { return instance_ ? static_cast<int>(instance_->expSave) : 0; }
 void GamePlay_Data::ExpSave(int value) { Live().expSave = value; }
 
-int GamePlay_Data::Level() { return Live().level; }
+int GamePlay_Data::Level() { return instance_ ? static_cast<int>(instance_->level) : 0; }
 void GamePlay_Data::Level(int value) {
   GamePlay_Data& d = Live();
   d.level = value;
   d.onLevelChanged.Invoke();
 }
 
-TimeSpan GamePlay_Data::TimeGame() { return Live().timeGame; }
+TimeSpan GamePlay_Data::TimeGame() { return instance_ ? instance_->timeGame : TimeSpan::Zero(); }
 void GamePlay_Data::TimeGame(TimeSpan value) {
   GamePlay_Data& d = Live();
   d.timeGame = value;
@@ -98,7 +98,7 @@ void GamePlay_Data::TimeGame(TimeSpan value) {
   }
 }
 
-int GamePlay_Data::Gold() { return Live().gold; }
+int GamePlay_Data::Gold() { return instance_ ? static_cast<int>(instance_->gold) : 0; }
 void GamePlay_Data::Gold(int value) {
   GamePlay_Data& d = Live();
   d.gold = value;
@@ -112,7 +112,7 @@ void GamePlay_Data::CountEnemiesKilled(int value) {
   d.onCountEnemiesKilledChanged.Invoke();
 }
 
-int GamePlay_Data::CountReborn() { return Live().countReborn; }
+int GamePlay_Data::CountReborn() { return instance_ ? static_cast<int>(instance_->countReborn) : 0; }
 void GamePlay_Data::CountReborn(int value) { Live().countReborn = value; }
 
 int GamePlay_Data::CountRescuedTournament() {
@@ -140,14 +140,20 @@ void GamePlay_Data::AddTalent(TalentID talentID) {
 }
 
 int GamePlay_Data::GetLevelTalent(TalentID talentID) {
-  const auto& talents = Live().talentIDs;
+  const auto& talents = GetTalents();
   auto it = talents.find(talentID);
   return it == talents.end() ? 0 : it->second;
 }
 
-std::map<TalentID, int>& GamePlay_Data::GetTalents() { return Live().talentIDs; }
+const std::map<TalentID, int>& GamePlay_Data::GetTalents() {
+  static const std::map<TalentID, int> kNone;
+  return instance_ ? instance_->talentIDs : kNone;
+}
 
-const std::vector<TalentID>& GamePlay_Data::GetTalentOrder() { return Live().talentOrder_; }
+const std::vector<TalentID>& GamePlay_Data::GetTalentOrder() {
+  static const std::vector<TalentID> kNone;
+  return instance_ ? instance_->talentOrder_ : kNone;
+}
 
 void GamePlay_Data::ReloadTalents() {
   // A copy: a listener may add a talent while the posts run.
@@ -163,7 +169,8 @@ void GamePlay_Data::RemoveDiamond(const std::string& type) {
 }
 
 int GamePlay_Data::GetCountDiamond(const std::string& type) {
-  const auto& diamonds = Live().diamonds;
+  if (!instance_) return 0;
+  const auto& diamonds = instance_->diamonds;
   auto it = diamonds.find(type);
   return it == diamonds.end() ? 0 : it->second;
 }

@@ -4,6 +4,9 @@
 // talents gained and the diamonds lying on the map. Members are static and
 // work on the stage scene's instance; changes raise plain notifications, and
 // only AddTalent and ReloadTalents use the event bus (TalentChanged).
+// Without a run (no instance in the scene) every getter reads an empty run:
+// zero counters, a zero clock, no talents, no diamonds; every change then is
+// a fault and throws std::logic_error.
 #include <map>
 #include <string>
 #include <vector>
@@ -41,16 +44,16 @@ class GamePlay_Data : public engine::Component {
   static void TimeGame(TimeSpan value);
   static int Gold();
   static void Gold(int value);
-  static int CountEnemiesKilled();  // 0 without run data
+  static int CountEnemiesKilled();
   static void CountEnemiesKilled(int value);
   static int CountReborn();
   static void CountReborn(int value);
-  static int CountRescuedTournament();  // 0 without run data
+  static int CountRescuedTournament();
   static void CountRescuedTournament(int value);
 
   static void AddTalent(TalentID talentID);
   static int GetLevelTalent(TalentID talentID);
-  static std::map<TalentID, int>& GetTalents();
+  static const std::map<TalentID, int>& GetTalents();
   // The owned talents in the order they were first gained.
   static const std::vector<TalentID>& GetTalentOrder();
   // Posts TalentChanged once per gained talent, in the order first gained.
@@ -66,6 +69,7 @@ class GamePlay_Data : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // The run being changed; throws without one.
   static GamePlay_Data& Live();
   engine::Routine IETimer();
 

@@ -6,7 +6,7 @@
 #include <engine/render/RenderSystem.h>
 #include <engine/scene/Engine.h>
 #include <engine/services/ServicePump.h>
-#include <engine/ui/Font.h>
+#include <engine/ui/UiFont.h>
 #include <engine/ui/TtfUiFont.h>
 #include <engine/ui/UiSystem.h>
 

@@ -3,6 +3,10 @@
 // from first-returned-first-reused. Every spawned object comes from here and
 // goes back by being deactivated. While a scene has no pool manager, every
 // take returns nothing.
+// Lifetime: pooled objects are switched off, never freed, so a raw pointer
+// from one stage object to another (a bullet's shooter, an enemy's target)
+// stays valid as long as the stage scene; it dies with the scene, never
+// sooner. Such a pointer must still check that its target is active.
 #include <map>
 #include <memory>
 #include <string>

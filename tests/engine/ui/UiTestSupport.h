@@ -6,7 +6,7 @@
 #include "support/EngineFixture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Font.h"
+#include "engine/ui/UiFont.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,10 +177,31 @@ TEST_F(GamePlayDataTest, ReloadWithoutTalentsPostsNothingAndDiamondsCount) {
   EXPECT_EQ(GamePlay_Data::GetCountDiamond("red"), 0);
 }
 
-TEST_F(GamePlayDataTest, CountersReadZeroWithoutRunData) {
+// Without a run every read sees an empty run and every change is refused.
+TEST_F(GamePlayDataTest, ReadsSeeAnEmptyRunAndChangesThrowWithoutRunData) {
   EXPECT_EQ(GamePlay_Data::CountEnemiesKilled(), 0);
   EXPECT_EQ(GamePlay_Data::CountRescuedTournament(), 0);
-  EXPECT_THROW(GamePlay_Data::Gold(), std::logic_error);
+  EXPECT_EQ(GamePlay_Data::Gold(), 0);
+  EXPECT_EQ(GamePlay_Data::Exp(), 0);
+  EXPECT_EQ(GamePlay_Data::ExpSave(), 0);
+  EXPECT_EQ(GamePlay_Data::Level(), 0);
+  EXPECT_EQ(GamePlay_Data::CountReborn(), 0);
+  EXPECT_EQ(GamePlay_Data::TimeGame().TotalMinutes(), 0.0);
+  EXPECT_TRUE(GamePlay_Data::GetTalents().empty());
+  EXPECT_TRUE(GamePlay_Data::GetTalentOrder().empty());
+  EXPECT_EQ(GamePlay_Data::GetLevelTalent(TalentID::heal), 0);
+  EXPECT_EQ(GamePlay_Data::GetCountDiamond("blue"), 0);
+
+  const std::function<void()> changes[] = {
+      [] { GamePlay_Data::Gold(5); },
+      [] { GamePlay_Data::Exp(5); },
+      [] { GamePlay_Data::Level(2); },
+      [] { GamePlay_Data::CountEnemiesKilled(1); },
+      [] { GamePlay_Data::CountRescuedTournament(1); },
+      [] { GamePlay_Data::AddDiamond("blue"); },
+      [] { GamePlay_Data::AddTalent(TalentID::heal); },
+  };
+  for (const auto& change : changes) EXPECT_THROW(change(), std::logic_error);
 }
 
 }  // namespace

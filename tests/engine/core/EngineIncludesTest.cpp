@@ -1,0 +1,99 @@
+// The engine knows nothing of the game: every file under engine/ includes only
+// other engine files and system or library headers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Include {
+  fs::path file;
+  int line = 0;
+  std::string target;
+  bool quoted = false;
+};
+
+std::vector<Include> EngineIncludes(const fs::path& engineDir) {
+  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+  std::vector<Include> found;
+  for (const auto& entry : fs::recursive_directory_iterator(engineDir)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path());
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+      std::smatch m;
+      if (std::regex_search(text, m, kInclude)) found.push_back({entry.path(), line, m[2], m[1] == "\""});
+    }
+  }
+  return found;
+}
+
+bool Inside(const fs::path& path, const fs::path& dir) {
+  const fs::path rel = fs::weakly_canonical(path).lexically_relative(fs::weakly_canonical(dir));
+  return !rel.empty() && *rel.begin() != "..";
+}
+
+// Why an include reaches outside the engine, or empty when it does not. An
+// include may name an engine file as "engine/..."; anything else must not be a
+// file of the checkout, seen from the including file's folder, the checkout's
+// root or one of its include roots.
+std::string Breach(const Include& inc, const fs::path& root) {
+  const fs::path engineDir = root / "engine";
+  const fs::path target(inc.target);
+  if (target.is_absolute()) return "an absolute path";
+  for (const auto& part : target)
+    if (part == "..") return "a path that climbs out with ..";
+  if (inc.target.rfind("engine/", 0) == 0) return fs::exists(root / target) ? "" : "no such engine file";
+  if (inc.quoted && fs::exists(inc.file.parent_path() / target))
+    return Inside(inc.file.parent_path() / target, engineDir) ? "" : "a file outside engine/";
+  for (const fs::path& base : {root, root / "src", root / "tests", root / "bench"})
+    if (fs::exists(base / target)) return "a file of the checkout outside engine/ (" + (base / target).string() + ")";
+  return "";
+}
+
+TEST(EngineIncludes, NoEngineFileIncludesAnythingOutsideTheEngine) {
+  const fs::path root = ENGINE_SOURCE_DIR;
+  const auto includes = EngineIncludes(root / "engine");
+  ASSERT_GT(includes.size(), 200u) << "the scan found too few includes to have read the engine";
+  for (const auto& inc : includes) {
+    const std::string why = Breach(inc, root);
+    EXPECT_TRUE(why.empty()) << inc.file.string() << ":" << inc.line << " includes " << inc.target << ": " << why;
+  }
+}
+
+// The rule itself: what it lets through and what it stops.
+TEST(EngineIncludes, TheRuleStopsEveryWayOut) {
+  const fs::path root = ENGINE_SOURCE_DIR;
+  const fs::path from = root / "engine" / "core" / "Paths.cpp";
+  struct Case {
+    const char* target;
+    bool quoted;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"engine/core/Paths.h", true, true},
+      {"engine/core/NoSuchFile.h", true, false},
+      {"vector", false, true},
+      {"SDL.h", false, true},
+      {"nlohmann/json.hpp", false, true},
+      {"Scripts/Datas/GameSetup.h", true, false},
+      {"Scripts/Datas/GameSetup.h", false, false},
+      {"src/main.cpp", true, false},
+      {"support/EngineFixture.h", true, false},
+      {"../../src/main.cpp", true, false},
+      {"engine/../src/main.cpp", true, false},
+      {"/usr/include/stdio.h", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    EXPECT_EQ(Breach({from, 1, c.target, c.quoted}, root).empty(), c.allowed);
+  }
+}
+
+}  // namespace
