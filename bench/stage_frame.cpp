@@ -25,7 +25,7 @@
 #include "GamePlay/Character/Hero/Hero_Speedup.h"
 #include "GamePlay/Managers/StageLayers.h"
 #include "GamePlay/Maps/Map.h"
-#include "GamePlay/Others/PointerMovement.h"
+#include "Scripts/Others/PointerMovement.h"
 
 #include "bench/support/AllocationCounter.h"
 

@@ -6,7 +6,7 @@
 #include <engine/scene/GameObject.h>
 
 #include "GamePlay/Boards/BoardReborn.h"
-#include "GamePlay/Boards/Board_UIs.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
 #include "GamePlay/Managers/GamePlay_Controller.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/UIs/ButtonAuto.h"

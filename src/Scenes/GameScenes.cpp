@@ -7,7 +7,7 @@
 #include "GameStart/Manager/GameStart_Controller.h"
 #include "GameStart/Manager/VersionChecker.h"
 #include "GameLoadStart/GameVersion.h"
-#include "GamePlay/Boards/Board_UIs.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
 #include "Scenes/GamePlayScene.h"
 #include "Scenes/SceneStartAction.h"
 #include "Scenes/SceneUi.h"

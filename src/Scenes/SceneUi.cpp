@@ -3,8 +3,8 @@
 #include <engine/anim/AnimationLoader.h>
 #include <engine/anim/Animator.h>
 
-#include "GamePlay/Boards/Board_UIs.h"
-#include "GamePlay/Boards/Popup_UIs.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
+#include "Scripts/BoardUIs/Popup_UIs.h"
 #include "Scripts/BoardUIs/Boards/Description.h"
 #include "Scripts/BoardUIs/Boards/GameLayout.h"
 #include "Scripts/BoardUIs/Boards/PopupConfirm.h"

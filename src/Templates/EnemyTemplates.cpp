@@ -35,7 +35,7 @@
 #include "GamePlay/Items/ItemMeat.h"
 #include "GamePlay/Items/TalentSpinBox.h"
 #include "GamePlay/Managers/StageLayers.h"
-#include "GamePlay/Others/PointerMovement.h"
+#include "Scripts/Others/PointerMovement.h"
 #include "GamePlay/Weapons/Bullet.h"
 #include "Scripts/Others/GameExtension.h"
 

@@ -26,7 +26,7 @@
 #include "GamePlay/Character/Hero/Weapon/Penetrating/Penetrating_Attack.h"
 #include "GamePlay/Character/Hero/Weapon/Penetrating/Penetrating_FindTarget.h"
 #include "GamePlay/Managers/StageLayers.h"
-#include "GamePlay/Others/PointerMovement.h"
+#include "Scripts/Others/PointerMovement.h"
 #include "GamePlay/Weapons/Bullet.h"
 #include "GamePlay/Weapons/Laser.h"
 

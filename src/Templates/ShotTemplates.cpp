@@ -16,7 +16,7 @@
 #include "GamePlay/Managers/StageLayers.h"
 #include "GamePlay/Others/BoomerangMovement.h"
 #include "GamePlay/Others/PathMovement.h"
-#include "GamePlay/Others/PointerMovement.h"
+#include "Scripts/Others/PointerMovement.h"
 #include "GamePlay/Others/TargetMovement.h"
 #include "GamePlay/Weapons/Boomerang.h"
 #include "GamePlay/Weapons/BubbleAttacker.h"

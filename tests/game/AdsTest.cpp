@@ -17,8 +17,8 @@
 #include <nlohmann/json.hpp>
 
 #include "GameFixture.h"
-#include "GamePlay/Boards/Board_UIs.h"
-#include "GamePlay/Boards/Popup_UIs.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
+#include "Scripts/BoardUIs/Popup_UIs.h"
 #include "Scripts/BoardUIs/Boards/AdsConfirmManager.h"
 #include "Scripts/BoardUIs/Boards/GameLayout.h"
 #include "Scripts/BoardUIs/Boards/PopupAdsConfirm.h"

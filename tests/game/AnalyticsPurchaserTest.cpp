@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "GameFixture.h"
-#include "GamePlay/Boards/Board_UIs.h"
-#include "GamePlay/Boards/Popup_UIs.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
+#include "Scripts/BoardUIs/Popup_UIs.h"
 #include "Scripts/BoardUIs/Boards/PopupConfirm.h"
 #include "Scripts/BoardUIs/Boards/PopupNotice.h"
 #include "Scripts/Datas/GameDatas.h"

@@ -1,6 +1,6 @@
 #include "game/GameFixture.h"
 
-#include "GameMenu/Boards/Tournament/GameTournamentSetup.h"
+#include "Scripts/Datas/GameTournamentSetup.h"
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Datas/GameSettings.h"
 #include "Scripts/Datas/GameSetup.h"

@@ -10,7 +10,7 @@
 #include <engine/core/Log.h>
 #include <engine/core/Paths.h>
 
-#include "GameMenu/Boards/Tournament/GameTournamentSetup.h"
+#include "Scripts/Datas/GameTournamentSetup.h"
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Datas/GameSettings.h"
 #include "Scripts/Datas/GameSetup.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "GamePlay/Others/PointerMovement.h"
+#include "Scripts/Others/PointerMovement.h"
 #include "Scripts/BoardUIs/Boards/HintBoard.h"
 
 using engine::GameObject;

@@ -8,8 +8,8 @@
 #include <engine/render/RenderSystem.h>
 #include <engine/ui/UiSystem.h>
 
-#include "GamePlay/Boards/Board_UIs.h"
-#include "GamePlay/Boards/Popup_UIs.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
+#include "Scripts/BoardUIs/Popup_UIs.h"
 #include "GameSceneFixture.h"
 #include "Scenes/GameScenes.h"
 #include "Scripts/BoardUIs/Boards/GameNotice.h"

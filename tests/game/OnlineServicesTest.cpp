@@ -10,7 +10,7 @@
 
 #include "GameLoadStart/GameVersion.h"
 #include "GameLoadStart/Version.h"
-#include "GamePlay/Boards/Popup_UIs.h"
+#include "Scripts/BoardUIs/Popup_UIs.h"
 #include "GameSceneFixture.h"
 #include "GameStart/Manager/VersionChecker.h"
 #include "KordaneMoreGame/Downloader.h"

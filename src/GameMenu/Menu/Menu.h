@@ -1,8 +1,11 @@
 #pragma once
 // The menu scene's tab bar; null in scenes without one. Tab 0 is the shop,
-// 1 the heroes, 2 home (the stage map).
+// 1 the heroes, 2 home (the stage map). It tells the shared notices whether
+// the shop is on screen.
 #include <engine/scene/Component.h>
 #include <engine/scene/Object.h>
+
+#include "Scripts/BoardUIs/Boards/GameNotice.h"
 
 class Menu : public engine::Component {
  public:
@@ -12,7 +15,13 @@ class Menu : public engine::Component {
   bool IsOpenTab(int tabIndex) const { return tabSelected == tabIndex; }
 
  protected:
-  void OnCreate() override { instance_ = this; }
+  void OnCreate() override {
+    instance_ = this;
+    GameNotice::SetShopOpenQuery([] {
+      const Menu* menu = Instance();
+      return menu && menu->IsOpenTab(0);
+    });
+  }
   void OnDestroy() override {
     if (instance_.get() == this) instance_.reset();
   }

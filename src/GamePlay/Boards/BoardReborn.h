@@ -10,7 +10,7 @@
 #include <engine/scene/Object.h>
 #include <engine/ui/Label.h>
 
-#include "GamePlay/Boards/IBoard.h"
+#include "Scripts/BoardUIs/IBoard.h"
 #include "Scripts/Datas/HeroID.h"
 #include "Scripts/Others/ElementStruct.h"
 

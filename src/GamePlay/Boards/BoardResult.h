@@ -7,7 +7,7 @@
 #include <engine/ui/Graphic.h>
 #include <engine/ui/Label.h>
 
-#include "GamePlay/Boards/IBoard.h"
+#include "Scripts/BoardUIs/IBoard.h"
 #include "Scripts/Datas/GameLevel.h"
 
 class ImageUI;

@@ -14,7 +14,7 @@
 #include <engine/ui/Canvas.h>
 #include <engine/ui/Label.h>
 
-#include "GamePlay/Boards/IBoard.h"
+#include "Scripts/BoardUIs/IBoard.h"
 
 class TalentDatabase;
 class TalentElement;

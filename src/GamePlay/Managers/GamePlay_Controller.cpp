@@ -8,7 +8,7 @@
 #include "GameMenu/Manager/GameMenu_Controller.h"
 #include "GamePlay/Boards/BoardDefeat.h"
 #include "GamePlay/Boards/BoardVictory.h"
-#include "GamePlay/Boards/Board_UIs.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/Managers/StageOnline.h"
 #include "GamePlay/Managers/StageResult.h"

@@ -3,7 +3,7 @@
 #include <engine/scene/GameObject.h>
 
 #include "GamePlay/Boards/BoardSelectTalent.h"
-#include "GamePlay/Boards/Board_UIs.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
 #include "GamePlay/Character/Hero/Hero_Skill.h"
 #include "GamePlay/Managers/GamePlay_Controller.h"
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"

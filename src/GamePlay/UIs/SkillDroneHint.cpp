@@ -2,7 +2,7 @@
 
 #include <engine/scene/GameObject.h>
 
-#include "GamePlay/Boards/Popup_UIs.h"
+#include "Scripts/BoardUIs/Popup_UIs.h"
 #include "Scripts/BoardUIs/Boards/Description.h"
 #include "Scripts/Language/LanguageManager.h"
 

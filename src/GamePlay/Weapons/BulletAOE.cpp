@@ -3,7 +3,7 @@
 #include <engine/physics/Collider2D.h>
 #include <engine/scene/GameObject.h>
 
-#include "GamePlay/Others/PointerMovement.h"
+#include "Scripts/Others/PointerMovement.h"
 #include "GamePlay/Weapons/ShotHit.h"
 
 void BulletAOE::OnCreate() {

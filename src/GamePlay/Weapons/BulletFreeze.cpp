@@ -4,7 +4,7 @@
 #include <engine/scene/GameObject.h>
 
 #include "GamePlay/Character/Enemy/IFreeze.h"
-#include "GamePlay/Others/PointerMovement.h"
+#include "Scripts/Others/PointerMovement.h"
 #include "GamePlay/Weapons/ShotHit.h"
 #include "Scripts/ObjectPooling/PoolingManager.h"
 

@@ -7,7 +7,7 @@
 #include "GamePlay/Character/Base_FindTarget.h"
 #include "GamePlay/Character/Damager.h"
 #include "GamePlay/Character/IDamageable.h"
-#include "GamePlay/Others/PointerMovement.h"
+#include "Scripts/Others/PointerMovement.h"
 #include "Scripts/ObjectPooling/PoolingManager.h"
 
 bool ShotHit::OnLayer(const engine::Collider2D& other, engine::LayerMask mask) {

@@ -1,6 +1,6 @@
 #include "GameStart/Manager/BoardPolicy.h"
 
-#include "GamePlay/Boards/Board_UIs.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Others/Link.h"
 

@@ -3,7 +3,7 @@
 // accept button that records the consent ("KeyPrivacyPolicy").
 #include <engine/scene/Component.h>
 
-#include "GamePlay/Boards/IBoard.h"
+#include "Scripts/BoardUIs/IBoard.h"
 
 class BoardPolicy : public engine::Component, public IBoard {
  public:

@@ -1,6 +1,6 @@
 #include "Scripts/Datas/GameSetup.h"
 
-#include "GameMenu/Boards/Tournament/GameTournamentSetup.h"
+#include "Scripts/Datas/GameTournamentSetup.h"
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Others/RemoteConfigClient.h"
 

@@ -4,7 +4,7 @@
 
 #include <engine/routine/Routine.h>
 
-#include "GamePlay/Boards/Popup_UIs.h"
+#include "Scripts/BoardUIs/Popup_UIs.h"
 #include "Scripts/BoardUIs/Boards/GameLayout.h"
 #include "Scripts/BoardUIs/Boards/GameNotice.h"
 #include "Scripts/Language/LanguageManager.h"

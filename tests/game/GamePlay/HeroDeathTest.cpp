@@ -11,7 +11,7 @@
 #include <engine/services/AdMediationStandIn.h>
 
 #include "GamePlay/Boards/BoardReborn.h"
-#include "GamePlay/Boards/Board_UIs.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
 #include "GamePlay/Boards/HeroRebornItem.h"
 #include "GamePlay/Character/Base_Data.h"
 #include "GamePlay/Character/Base_TakeDamage.h"

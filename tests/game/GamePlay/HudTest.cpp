@@ -20,7 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GamePlay/Boards/BoardSelectTalent.h"
-#include "GamePlay/Boards/Board_UIs.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
 #include "GamePlay/Character/Hero/Hero_Data.h"
 #include "GamePlay/Character/Hero/Hero_Skill.h"
 #include "GamePlay/Character/Hero/Weapon/Weapon_Attack.h"

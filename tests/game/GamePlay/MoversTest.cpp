@@ -11,7 +11,7 @@
 
 #include "GamePlay/Others/BoomerangMovement.h"
 #include "GamePlay/Others/PathMovement.h"
-#include "GamePlay/Others/PointerMovement.h"
+#include "Scripts/Others/PointerMovement.h"
 #include "GamePlay/Others/TargetMovement.h"
 #include "game/GameFixture.h"
 

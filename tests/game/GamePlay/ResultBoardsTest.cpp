@@ -16,7 +16,7 @@
 #include "GamePlay/Boards/BoardDefeat.h"
 #include "GamePlay/Boards/BoardReborn.h"
 #include "GamePlay/Boards/BoardVictory.h"
-#include "GamePlay/Boards/Board_UIs.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
 #include "GamePlay/Character/Base_TakeDamage.h"
 #include "GamePlay/Character/Hero/Hero_Data.h"
 #include "GamePlay/Managers/GamePlay_Controller.h"

@@ -16,7 +16,7 @@
 #include "GamePlay/Character/Enemy/IFreeze.h"
 #include "GamePlay/Character/Hero/Hero_Slowdown.h"
 #include "GamePlay/Character/IDamageable.h"
-#include "GamePlay/Others/PointerMovement.h"
+#include "Scripts/Others/PointerMovement.h"
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"
 #include "GamePlay/Managers/GamePlay_SpawnEnemies.h"
 #include "GamePlay/Weapons/Boomerang.h"

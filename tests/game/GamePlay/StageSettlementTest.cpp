@@ -5,7 +5,7 @@
 #include <engine/scene/GameObject.h>
 
 #include "GameMenu/Manager/GameMenu_Controller.h"
-#include "GamePlay/Boards/Board_UIs.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
 #include "GamePlay/Managers/GamePlay_Controller.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/Managers/StageOnline.h"

@@ -22,7 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GamePlay/Boards/BoardSelectTalent.h"
-#include "GamePlay/Boards/Board_UIs.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
 #include "GamePlay/Boards/TalentElement.h"
 #include "GamePlay/Boards/TalentStar.h"
 #include "GamePlay/Boards/TalentSummaryElementMini.h"

@@ -4,7 +4,7 @@
 #include <engine/scene/GameObject.h>
 
 #include "GamePlay/Character/ObjectInit.h"
-#include "GamePlay/Others/PointerMovement.h"
+#include "Scripts/Others/PointerMovement.h"
 
 void Enemy_Motor_Direction::OnCreate() {
   if (!pointerMovement) pointerMovement = GetComponent<PointerMovement>();

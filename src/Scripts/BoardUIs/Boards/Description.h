@@ -7,7 +7,7 @@
 #include <engine/scene/Component.h>
 #include <engine/ui/Label.h>
 
-#include "GamePlay/Boards/IPopup.h"
+#include "Scripts/BoardUIs/IPopup.h"
 
 class Description : public engine::Component, public IPopup {
  public:

@@ -1,10 +1,10 @@
 #include "Scripts/BoardUIs/Boards/GameNotice.h"
 
 #include <string>
+#include <utility>
 
-#include "GameMenu/Menu/Menu.h"
-#include "GamePlay/Boards/Board_UIs.h"
-#include "GamePlay/Boards/Popup_UIs.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
+#include "Scripts/BoardUIs/Popup_UIs.h"
 #include "Scripts/BoardUIs/Boards/PopupConfirm.h"
 #include "Scripts/BoardUIs/Boards/PopupNotice.h"
 #include "Scripts/Language/LanguageManager.h"
@@ -12,16 +12,23 @@
 #include "Scripts/Others/TextIcon.h"
 
 namespace {
+std::function<bool()>& ShopOpenQuery() {
+  static std::function<bool()> query;
+  return query;
+}
+
 // The language texts take the icon as {0}.
 void NotEnough(const char* key, const char* icon) {
   const std::string text = StringFormat::Format(language::LanguageManager::GetText(key), {icon});
-  Menu* menu = Menu::Instance();
-  if (menu && menu->IsOpenTab(0))
+  const auto& shopOpen = ShopOpenQuery();
+  if (shopOpen && shopOpen())
     GameNotice::PushNotice(text);
   else
     GameNotice::PushConfirm(text, GameNotice::OpenBoardShop, nullptr);
 }
 }  // namespace
+
+void GameNotice::SetShopOpenQuery(std::function<bool()> query) { ShopOpenQuery() = std::move(query); }
 
 void GameNotice::PushNotice(std::string_view text) {
   if (auto* p = Popup_UIs::OpenPopup<PopupNotice>("NoticePopup")) p->Show(text);

@@ -8,7 +8,9 @@ class GameNotice {
   static void PushNotice(std::string_view text);
   static void PushConfirm(std::string_view text, std::function<void()> callback, std::function<void()> cancel = {});
   static void PushNoticeCommingSoon();
-  // In the menu's shop tab a plain notice; anywhere else a confirm whose OK opens "BoardShop".
+  // Whether the shop is on screen; the menu installs it, and without one it never is.
+  static void SetShopOpenQuery(std::function<bool()> query);
+  // While the shop is on screen a plain notice; anywhere else a confirm whose OK opens "BoardShop".
   static void PushNoticeNotEnoughGold();
   static void PushNoticeNotEnoughGem();
   static void OpenBoardShop();

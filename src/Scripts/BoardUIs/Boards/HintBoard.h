@@ -4,7 +4,7 @@
 #include <engine/scene/Component.h>
 #include <engine/scene/Transform.h>
 
-#include "GamePlay/Others/PointerMovement.h"
+#include "Scripts/Others/PointerMovement.h"
 
 class HintBoard : public engine::Component {
  public:

@@ -28,7 +28,7 @@
 #include "GamePlay/Character/Hero/Weapon/Laser/Laser_Attack.h"
 #include "GamePlay/Character/Hero/Weapon/Penetrating/Penetrating_Attack.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
-#include "GamePlay/Others/PointerMovement.h"
+#include "Scripts/Others/PointerMovement.h"
 #include "GamePlay/Weapons/Bullet.h"
 #include "GamePlay/Weapons/Laser.h"
 #include "GamePlay/Weapons/Slash.h"

@@ -4,7 +4,7 @@
 #include <engine/scene/GameObject.h>
 
 #include "GamePlay/Character/IDamageable.h"
-#include "GamePlay/Others/PointerMovement.h"
+#include "Scripts/Others/PointerMovement.h"
 #include "Scripts/ObjectPooling/PoolingManager.h"
 
 void Missile::OnCreate() { pointerMovement = GetComponent<PointerMovement>(); }

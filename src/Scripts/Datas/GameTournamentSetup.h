@@ -1,6 +1,6 @@
 #pragma once
 // The tournament of the run being played; only `normal` is played.
-#include "GameMenu/Boards/Tournament/TournamentType.h"
+#include "Scripts/Datas/TournamentType.h"
 
 class GameTournamentSetup {
  public:

@@ -1,4 +1,4 @@
-#include "GamePlay/Boards/Board_UIs.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Object.h>
 
-#include "GamePlay/Boards/IBoard.h"
+#include "Scripts/BoardUIs/IBoard.h"
 
 class Board_UIs : public engine::Component {
  public:

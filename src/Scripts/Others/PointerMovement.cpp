@@ -1,4 +1,4 @@
-#include "GamePlay/Others/PointerMovement.h"
+#include "Scripts/Others/PointerMovement.h"
 
 #include <engine/core/Time.h>
 #include <engine/physics/PhysicsWorld2D.h>

@@ -1,6 +1,6 @@
-#include "GamePlay/Boards/Popup_UIs.h"
+#include "Scripts/BoardUIs/Popup_UIs.h"
 
-#include "GamePlay/Boards/IPopup.h"
+#include "Scripts/BoardUIs/IPopup.h"
 
 void Popup_UIs::OnCreate() {
   instance_ = this;
