@@ -1,18 +1,8 @@
 #include "game/GameFixture.h"
 
-#include "Scripts/Datas/GameTournamentSetup.h"
-#include "Scripts/Datas/GameDatas.h"
+#include <engine/core/StaticState.h>
+
 #include "Scripts/Datas/GameSettings.h"
-#include "Scripts/Datas/GameSetup.h"
-#include "Scripts/Others/Cloud/RealtimeDatabaseManager.h"
-#include "Scripts/Others/Downloader.h"
-#include "Scripts/Others/EventDispatcher.h"
-#include "Scripts/Others/GraphicManager.h"
-#include "Scripts/Others/Link.h"
-#include "KordaneMoreGame/Downloader.h"
-#include "Scripts/Others/RemoteConfigClient.h"
-#include "Scripts/Others/ServiceManager.h"
-#include "Scripts/Others/TimeGame.h"
 
 #include "Templates/StageTemplates.h"
 
@@ -32,22 +22,9 @@ void GameFixture::SetUp() {
 }
 
 void GameFixture::ResetStatics() {
-  EventDispatcher::Clear();
-  TimeGame::Reset();
-  GameDatas::Reset();
-  GameSettings::Reset();
+  // Every holder of static state has joined the registry where it is defined.
+  engine::StaticState::ResetAll();
   GameSettings::SetValue(false, false);
-  ServiceManager::UseGamesService(nullptr);
-  ServiceManager::UseDevice(nullptr);
-  GameSetup::Reset();
-  GameTournamentSetup::tournamentType = TournamentType::normal;
-  RemoteConfigClient::Use(nullptr);
-  RealtimeDatabaseManager::UseDatabase(nullptr);
-  Downloader::UseHttpClient(nullptr);
-  moreGame::Downloader::UseHttpClient(nullptr);
-  GraphicManager::res = {};
-  GraphicManager::SetResolutionHandler({});
-  Link::Reset();
 }
 
 void GameFixture::TearDown() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <engine/core/StaticState.h>
+
 void GameMenu_Controller::AddAction(MenuAction action) {
   if (std::find(actions_.begin(), actions_.end(), action) == actions_.end()) actions_.push_back(action);
 }
@@ -11,3 +13,7 @@ std::vector<MenuAction> GameMenu_Controller::TakeActions() {
   out.swap(actions_);
   return out;
 }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("GameMenu_Controller", [] { GameMenu_Controller::ResetStatics(); });
+}  // namespace

@@ -4,28 +4,27 @@
 // the shop is on screen.
 #include <engine/scene/Component.h>
 #include <engine/scene/Object.h>
+#include <engine/scene/Singleton.h>
 
 #include "Scripts/BoardUIs/Boards/GameNotice.h"
 
-class Menu : public engine::Component {
+class Menu : public engine::SceneSingleton<Menu> {
  public:
-  static Menu* Instance() { return instance_.get(); }
   int tabSelected = 2;
 
   bool IsOpenTab(int tabIndex) const { return tabSelected == tabIndex; }
 
  protected:
   void OnCreate() override {
-    instance_ = this;
+    SceneSingleton::OnCreate();
     GameNotice::SetShopOpenQuery([] {
       const Menu* menu = Instance();
       return menu && menu->IsOpenTab(0);
     });
   }
   void OnDestroy() override {
-    if (instance_.get() == this) instance_.reset();
+    SceneSingleton::OnDestroy();
   }
 
  private:
-  static inline engine::Ref<Menu> instance_;
 };

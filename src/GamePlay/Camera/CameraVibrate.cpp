@@ -7,14 +7,14 @@
 
 #include "Scripts/Datas/GameDatas.h"
 
-void CameraVibrate::OnCreate() { instance_ = this; }
+void CameraVibrate::OnCreate() { SceneSingleton::OnCreate(); }
 
 void CameraVibrate::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
+  SceneSingleton::OnDestroy();
 }
 
 void CameraVibrate::Vibrate(float time) {
-  CameraVibrate* self = instance_.get();
+  CameraVibrate* self = Instance();
   if (!self || !GameDatas::IsScreenVibration() || self->vibrating) return;
   self->StopAllRoutines();
   self->StartRoutine(self->IEVibrate(time * 0.5f));

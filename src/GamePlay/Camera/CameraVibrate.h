@@ -3,10 +3,10 @@
 // shakes for 1.5 s. Off when the player turned screen shake off.
 #include <engine/scene/Component.h>
 #include <engine/scene/Object.h>
+#include <engine/scene/Singleton.h>
 
-class CameraVibrate : public engine::Component {
+class CameraVibrate : public engine::SceneSingleton<CameraVibrate> {
  public:
-  static CameraVibrate* Instance() { return instance_.get(); }
   engine::Ref<engine::GameObject> cam;  // scene data: the shaken node
   float A = 1.0f;
   float intensity = 1.0f;
@@ -20,5 +20,4 @@ class CameraVibrate : public engine::Component {
 
  private:
   engine::Routine IEVibrate(float T);
-  static inline engine::Ref<CameraVibrate> instance_;
 };

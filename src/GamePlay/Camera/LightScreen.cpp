@@ -6,16 +6,16 @@
 #include <engine/ui/Graphic.h>
 
 void LightScreen::OnCreate() {
-  instance_ = this;
+  SceneSingleton::OnCreate();
   image = GetComponent<engine::ui::Image>();
 }
 
 void LightScreen::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
+  SceneSingleton::OnDestroy();
 }
 
 void LightScreen::Action(float time) {
-  LightScreen* self = instance_.get();
+  LightScreen* self = Instance();
   if (!self) return;
   self->StopRoutine(self->flash_);
   self->flash_ = self->StartRoutine(self->IEAction(time));

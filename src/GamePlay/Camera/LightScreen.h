@@ -3,14 +3,14 @@
 // of game time; a new call restarts it from transparent.
 #include <engine/scene/Component.h>
 #include <engine/scene/Object.h>
+#include <engine/scene/Singleton.h>
 
 namespace engine::ui {
 class Image;
 }
 
-class LightScreen : public engine::Component {
+class LightScreen : public engine::SceneSingleton<LightScreen> {
  public:
-  static LightScreen* Instance() { return instance_.get(); }
   engine::ui::Image* image = nullptr;
 
   static void Action(float time);
@@ -22,5 +22,4 @@ class LightScreen : public engine::Component {
  private:
   engine::Routine IEAction(float time);
   engine::RoutineHandle flash_;
-  static inline engine::Ref<LightScreen> instance_;
 };

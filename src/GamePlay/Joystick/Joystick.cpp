@@ -10,7 +10,7 @@
 #include <engine/ui/Canvas.h>
 
 void Joystick::OnCreate() {
-  instance_ = this;
+  SceneSingleton::OnCreate();
   if (!camView) {
     auto* canvas = GetComponentInParent<engine::ui::Canvas>(true);
     camView = engine::Camera::Find(canvas ? canvas->rootCanvas()->cameraId : "ui");
@@ -19,7 +19,7 @@ void Joystick::OnCreate() {
 }
 
 void Joystick::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
+  SceneSingleton::OnDestroy();
 }
 
 void Joystick::OnStart() {

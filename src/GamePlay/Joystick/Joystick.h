@@ -11,6 +11,7 @@
 #include <engine/math/Vector3.h>
 #include <engine/scene/Component.h>
 #include <engine/scene/Object.h>
+#include <engine/scene/Singleton.h>
 
 #include "GamePlay/Maps/Bounds.h"
 
@@ -19,9 +20,8 @@ class Camera;
 class Transform;
 }  // namespace engine
 
-class Joystick : public engine::Component {
+class Joystick : public engine::SceneSingleton<Joystick> {
  public:
-  static Joystick* Instance() { return instance_.get(); }
 
   engine::Transform* handler = nullptr;  // the knob, a child of the base
   engine::Transform* arrow = nullptr;
@@ -50,6 +50,5 @@ class Joystick : public engine::Component {
   void Follow(engine::Vector3 p);
   void JumpTo(engine::Vector3 p);
   engine::Vector3 WorldPoint(engine::Vector2 screenPoint) const;
-  static inline engine::Ref<Joystick> instance_;
   engine::Vector2 keys_;
 };

@@ -24,13 +24,13 @@
 #include "Scripts/Others/TimeGame.h"
 
 void GamePlay_Controller::OnCreate() {
-  instance_ = this;
+  SceneSingleton::OnCreate();
   // Before the hero loader builds the hero: its stats and skill reload read the totals.
   EquipmentValues::CaculateData();
 }
 
 void GamePlay_Controller::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
+  SceneSingleton::OnDestroy();
 }
 
 void GamePlay_Controller::OnStart() {

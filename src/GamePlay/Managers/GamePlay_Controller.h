@@ -8,12 +8,12 @@
 
 #include <engine/scene/Component.h>
 #include <engine/scene/Object.h>
+#include <engine/scene/Singleton.h>
 
 #include "Scripts/Others/AudioPackClip.h"
 
-class GamePlay_Controller : public engine::Component {
+class GamePlay_Controller : public engine::SceneSingleton<GamePlay_Controller> {
  public:
-  static GamePlay_Controller* Instance() { return instance_.get(); }
 
   std::vector<AudioPackClip> soundTracks;            // scene data
   engine::Ref<engine::GameObject> warningScreenObj;  // scene data: hides itself
@@ -38,6 +38,5 @@ class GamePlay_Controller : public engine::Component {
   void TournamentUpdate();
   engine::Routine IEChangeSoundTrack();
 
-  static inline engine::Ref<GamePlay_Controller> instance_;
   engine::RoutineHandle soundTrack_;
 };

@@ -12,15 +12,15 @@
 #include "Scripts/Others/GameAnalytics.h"
 
 GamePlay_Data& GamePlay_Data::Live() {
-  GamePlay_Data* d = instance_.get();
+  GamePlay_Data* d = Instance();
   if (!d) throw std::logic_error("GamePlay_Data: no stage run data in this scene");
   return *d;
 }
 
-void GamePlay_Data::OnCreate() { instance_ = this; }
+void GamePlay_Data::OnCreate() { SceneSingleton::OnCreate(); }
 
 void GamePlay_Data::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
+  SceneSingleton::OnDestroy();
 }
 
 void GamePlay_Data::OnStart() {
@@ -50,7 +50,7 @@ int GamePlay_Data::GetExpForLevel(int level) {
   return base * (level - 60);
 }
 
-int GamePlay_Data::Exp() { return instance_ ? static_cast<int>(instance_->exp) : 0; }
+int GamePlay_Data::Exp() { return Instance() ? static_cast<int>(Instance()->exp) : 0; }
 
 // A carry passes as many levels as it fills; the bar shows full at each one
 // passed, the level is raised once at the end, and the rest is stored without
@@ -76,17 +76,17 @@ void GamePlay_Data::Exp(int value) {
   d.exp = value;
 }
 
-int GamePlay_Data::ExpSave() { return instance_ ? static_cast<int>(instance_->expSave) : 0; }
+int GamePlay_Data::ExpSave() { return Instance() ? static_cast<int>(Instance()->expSave) : 0; }
 void GamePlay_Data::ExpSave(int value) { Live().expSave = value; }
 
-int GamePlay_Data::Level() { return instance_ ? static_cast<int>(instance_->level) : 0; }
+int GamePlay_Data::Level() { return Instance() ? static_cast<int>(Instance()->level) : 0; }
 void GamePlay_Data::Level(int value) {
   GamePlay_Data& d = Live();
   d.level = value;
   d.onLevelChanged.Invoke();
 }
 
-TimeSpan GamePlay_Data::TimeGame() { return instance_ ? instance_->timeGame : TimeSpan::Zero(); }
+TimeSpan GamePlay_Data::TimeGame() { return Instance() ? Instance()->timeGame : TimeSpan::Zero(); }
 void GamePlay_Data::TimeGame(TimeSpan value) {
   GamePlay_Data& d = Live();
   d.timeGame = value;
@@ -98,25 +98,25 @@ void GamePlay_Data::TimeGame(TimeSpan value) {
   }
 }
 
-int GamePlay_Data::Gold() { return instance_ ? static_cast<int>(instance_->gold) : 0; }
+int GamePlay_Data::Gold() { return Instance() ? static_cast<int>(Instance()->gold) : 0; }
 void GamePlay_Data::Gold(int value) {
   GamePlay_Data& d = Live();
   d.gold = value;
   d.onGoldChanged.Invoke();
 }
 
-int GamePlay_Data::CountEnemiesKilled() { return instance_ ? static_cast<int>(instance_->countEnemies) : 0; }
+int GamePlay_Data::CountEnemiesKilled() { return Instance() ? static_cast<int>(Instance()->countEnemies) : 0; }
 void GamePlay_Data::CountEnemiesKilled(int value) {
   GamePlay_Data& d = Live();
   d.countEnemies = value;
   d.onCountEnemiesKilledChanged.Invoke();
 }
 
-int GamePlay_Data::CountReborn() { return instance_ ? static_cast<int>(instance_->countReborn) : 0; }
+int GamePlay_Data::CountReborn() { return Instance() ? static_cast<int>(Instance()->countReborn) : 0; }
 void GamePlay_Data::CountReborn(int value) { Live().countReborn = value; }
 
 int GamePlay_Data::CountRescuedTournament() {
-  return instance_ ? static_cast<int>(instance_->countRescuedTournament) : 0;
+  return Instance() ? static_cast<int>(Instance()->countRescuedTournament) : 0;
 }
 void GamePlay_Data::CountRescuedTournament(int value) {
   GamePlay_Data& d = Live();
@@ -147,12 +147,12 @@ int GamePlay_Data::GetLevelTalent(TalentID talentID) {
 
 const std::map<TalentID, int>& GamePlay_Data::GetTalents() {
   static const std::map<TalentID, int> kNone;
-  return instance_ ? instance_->talentIDs : kNone;
+  return Instance() ? Instance()->talentIDs : kNone;
 }
 
 const std::vector<TalentID>& GamePlay_Data::GetTalentOrder() {
   static const std::vector<TalentID> kNone;
-  return instance_ ? instance_->talentOrder_ : kNone;
+  return Instance() ? Instance()->talentOrder_ : kNone;
 }
 
 void GamePlay_Data::ReloadTalents() {
@@ -169,8 +169,8 @@ void GamePlay_Data::RemoveDiamond(const std::string& type) {
 }
 
 int GamePlay_Data::GetCountDiamond(const std::string& type) {
-  if (!instance_) return 0;
-  const auto& diamonds = instance_->diamonds;
+  if (!Instance()) return 0;
+  const auto& diamonds = Instance()->diamonds;
   auto it = diamonds.find(type);
   return it == diamonds.end() ? 0 : it->second;
 }

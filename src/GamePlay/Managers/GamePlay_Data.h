@@ -14,14 +14,14 @@
 #include <engine/core/Event.h>
 #include <engine/scene/Component.h>
 #include <engine/scene/Object.h>
+#include <engine/scene/Singleton.h>
 
 #include "Scripts/Datas/TalentID.h"
 #include "Scripts/Others/TimeSpan.h"
 #include "Scripts/SavePrefs/Variables/CodeInt.h"
 
-class GamePlay_Data : public engine::Component {
+class GamePlay_Data : public engine::SceneSingleton<GamePlay_Data> {
  public:
-  static GamePlay_Data* Instance() { return instance_.get(); }
 
   engine::Event<> onExpChanged;
   engine::Event<> onLevelChanged;
@@ -73,7 +73,6 @@ class GamePlay_Data : public engine::Component {
   static GamePlay_Data& Live();
   engine::Routine IETimer();
 
-  static inline engine::Ref<GamePlay_Data> instance_;
 
   CodeInt exp;
   CodeInt expSave;

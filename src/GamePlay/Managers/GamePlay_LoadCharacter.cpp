@@ -16,18 +16,18 @@
 
 bool GamePlay_LoadCharacter::IsLiveHero(const engine::GameObject& object) {
   if (!object.activeInHierarchy()) return false;
-  GamePlay_LoadCharacter* loader = instance_.get();
+  GamePlay_LoadCharacter* loader = Instance();
   return !loader || !loader->hero() || loader->hero() == &object;
 }
 
 void GamePlay_LoadCharacter::OnCreate() {
-  instance_ = this;
+  SceneSingleton::OnCreate();
   LoadHero(GameSetup::heroSelected());
   LoadDrone();
 }
 
 void GamePlay_LoadCharacter::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
+  SceneSingleton::OnDestroy();
 }
 
 void GamePlay_LoadCharacter::LoadHero(HeroID heroID) {

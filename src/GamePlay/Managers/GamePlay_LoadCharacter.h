@@ -4,14 +4,14 @@
 // ChangeHero replaces it in the middle of a run, leaving the old one inactive.
 #include <engine/scene/Component.h>
 #include <engine/scene/Object.h>
+#include <engine/scene/Singleton.h>
 
 #include "Scripts/Datas/HeroID.h"
 
 class SkillLoader;
 
-class GamePlay_LoadCharacter : public engine::Component {
+class GamePlay_LoadCharacter : public engine::SceneSingleton<GamePlay_LoadCharacter> {
  public:
-  static GamePlay_LoadCharacter* Instance() { return instance_.get(); }
   // Whether `object` is the stage's live hero (active, and the loader's hero when a loader exists).
   static bool IsLiveHero(const engine::GameObject& object);
 
@@ -33,7 +33,6 @@ class GamePlay_LoadCharacter : public engine::Component {
   void LoadDrone();
   engine::Routine IEChangeHero(HeroID heroID);
 
-  static inline engine::Ref<GamePlay_LoadCharacter> instance_;
   engine::Ref<engine::GameObject> hero_;
   engine::Ref<engine::GameObject> drone_;
 };

@@ -33,23 +33,21 @@
 #include "Scripts/Others/AudioManager.h"
 
 int GamePlay_SpawnEnemies::CurrentWave() {
-  const GamePlay_SpawnEnemies* d = instance_.get();
+  const GamePlay_SpawnEnemies* d = Instance();
   return d ? d->wave : 1;
 }
 
 void GamePlay_SpawnEnemies::OnCreate() {
-  instance_ = this;
+  SceneSingleton::OnCreate();
   waveDuration = GameSetup::gameMode == GameMode::tryHero ? 180.0f : 300.0f;
   if (testWaveDuration > 0.0f) waveDuration = testWaveDuration;
-  StageWave::Install([] { return instance_ ? instance_->bossAction : false; },
-                     [] { return instance_ ? instance_->waveDuration : 300.0f; });
+  StageWave::Install([] { return Instance() ? Instance()->bossAction : false; },
+                     [] { return Instance() ? Instance()->waveDuration : 300.0f; });
 }
 
 void GamePlay_SpawnEnemies::OnDestroy() {
-  if (instance_.get() == this) {
-    instance_.reset();
-    StageWave::Reset();
-  }
+  if (Instance() == this) StageWave::Reset();
+  SceneSingleton::OnDestroy();
 }
 
 const DataSpawnEnemies* GamePlay_SpawnEnemies::TableForMode() {

@@ -13,6 +13,7 @@
 
 #include <engine/math/Vector3.h>
 #include <engine/scene/Component.h>
+#include <engine/scene/Singleton.h>
 #include <engine/scene/Layers.h>
 #include <engine/scene/Object.h>
 #include <engine/scene/Template.h>
@@ -27,9 +28,8 @@ class Transform;
 class DataSpawnEnemies;
 class Hero_Motor;
 
-class GamePlay_SpawnEnemies : public engine::Component {
+class GamePlay_SpawnEnemies : public engine::SceneSingleton<GamePlay_SpawnEnemies> {
  public:
-  static GamePlay_SpawnEnemies* Instance() { return instance_.get(); }
   // The wave of the live director, 1 without one.
   static int CurrentWave();
   // A test setting: when above 0, every wave lasts this many seconds.
@@ -78,7 +78,6 @@ class GamePlay_SpawnEnemies : public engine::Component {
   static float Clock();
   engine::Transform* Hero() const;
 
-  static inline engine::Ref<GamePlay_SpawnEnemies> instance_;
   engine::Vector3 center_;
   std::vector<engine::Collider2D*> cols_;
   std::vector<engine::GameObject*> cleared_;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include <engine/core/StaticState.h>
+
 #include "Scripts/Datas/CountryCode.h"
 #include "Scripts/Datas/DroneID.h"
 #include "Scripts/Datas/HeroID.h"
@@ -63,4 +65,6 @@ class StageOnline {
     setupArenaSummary = nullptr;
     setupTournamentSummary = nullptr;
   }
+  // Back to its start with the other static state (engine/core/StaticState.h).
+  static inline const bool joined_ = engine::StaticState::Join("StageOnline", [] { Reset(); });
 };

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <engine/core/StaticState.h>
+
 #include "Scripts/Datas/GameLevel.h"
 #include "Scripts/Datas/Gifts/Gift.h"
 
@@ -40,4 +42,6 @@ class StageResult {
     lastVictory() = VictoryInfo();
     lastDefeat() = DefeatInfo();
   }
+  // Back to its start with the other static state (engine/core/StaticState.h).
+  static inline const bool joined_ = engine::StaticState::Join("StageResult", [] { Reset(); });
 };

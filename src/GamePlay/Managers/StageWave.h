@@ -4,6 +4,8 @@
 // created; until then there is no boss fight and a wave lasts 300 s.
 #include <functional>
 
+#include <engine/core/StaticState.h>
+
 class StageWave {
  public:
   static bool bossAction() { return bossAction_ ? bossAction_() : false; }
@@ -17,4 +19,6 @@ class StageWave {
  private:
   static inline std::function<bool()> bossAction_;
   static inline std::function<float()> waveDuration_;
+  // Back to its start with the other static state (engine/core/StaticState.h).
+  static inline const bool joined_ = engine::StaticState::Join("StageWave", [] { Reset(); });
 };

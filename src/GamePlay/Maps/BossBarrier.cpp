@@ -9,12 +9,12 @@
 #include "GamePlay/Maps/Map.h"
 
 void BossBarrier::OnCreate() {
-  instance_ = this;
+  SceneSingleton::OnCreate();
   if (engine::GameObject* b = barrier.get()) settings = b->GetComponentInChildren<BarrierSettings>(true);
 }
 
 void BossBarrier::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
+  SceneSingleton::OnDestroy();
 }
 
 void BossBarrier::OnStart() {

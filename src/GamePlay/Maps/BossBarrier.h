@@ -5,15 +5,15 @@
 #include <engine/math/Vector3.h>
 #include <engine/scene/Component.h>
 #include <engine/scene/Object.h>
+#include <engine/scene/Singleton.h>
 
 #include "GamePlay/Maps/BossBarrierData.h"
 #include "GamePlay/Maps/Bounds.h"
 
 class BarrierSettings;
 
-class BossBarrier : public engine::Component {
+class BossBarrier : public engine::SceneSingleton<BossBarrier> {
  public:
-  static BossBarrier* Instance() { return instance_.get(); }
   engine::Ref<engine::GameObject> barrier;  // scene data: the fence
   engine::Vector2 extents;
   Bounds bounds;
@@ -30,5 +30,4 @@ class BossBarrier : public engine::Component {
   void OnDestroy() override;
 
  private:
-  static inline engine::Ref<BossBarrier> instance_;
 };

@@ -5,13 +5,13 @@
 #include <engine/scene/GameObject.h>
 
 void Map::OnCreate() {
-  instance_ = this;
+  SceneSingleton::OnCreate();
   if (!mapArea) mapArea = GetComponentInChildren<engine::BoxCollider2D>(true);
   if (!mapArea) engine::Log::Error("Map " + gameObject()->name() + " has no area box");
 }
 
 void Map::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
+  SceneSingleton::OnDestroy();
 }
 
 Bounds Map::bounds() const {

@@ -3,6 +3,7 @@
 // the hero stay inside the box of mapArea.
 #include <engine/scene/Component.h>
 #include <engine/scene/Object.h>
+#include <engine/scene/Singleton.h>
 
 #include "GamePlay/Maps/Bounds.h"
 
@@ -10,9 +11,8 @@ namespace engine {
 class BoxCollider2D;
 }
 
-class Map : public engine::Component {
+class Map : public engine::SceneSingleton<Map> {
  public:
-  static Map* Instance() { return instance_.get(); }
   engine::BoxCollider2D* mapArea = nullptr;  // template
 
   Bounds bounds() const;
@@ -22,5 +22,4 @@ class Map : public engine::Component {
   void OnDestroy() override;
 
  private:
-  static inline engine::Ref<Map> instance_;
 };

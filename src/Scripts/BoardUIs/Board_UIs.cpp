@@ -5,7 +5,7 @@
 #include <engine/core/Log.h>
 
 void Board_UIs::OnCreate() {
-  instance_ = this;
+  SceneSingleton::OnCreate();
   for (engine::Transform* child : transform()->children()) {
     engine::GameObject* o = child->gameObject();
     if (o->GetComponent<IBoard>()) dicBoards.emplace(o->name(), o);
@@ -13,7 +13,7 @@ void Board_UIs::OnCreate() {
 }
 
 void Board_UIs::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
+  SceneSingleton::OnDestroy();
 }
 
 IBoard* Board_UIs::BoardOf(engine::GameObject* board) { return board ? board->GetComponent<IBoard>() : nullptr; }

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include <engine/scene/Component.h>
+#include <engine/scene/Singleton.h>
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Object.h>
 
 #include "Scripts/BoardUIs/IBoard.h"
 
-class Board_UIs : public engine::Component {
+class Board_UIs : public engine::SceneSingleton<Board_UIs> {
  public:
-  static Board_UIs* Instance() { return instance_.get(); }
 
   void OpenBoard(std::string_view boardName) { OpenAndReturnBoard(boardName); }
   // The opened board, or null (logged "{0} is not exits.") for an unknown name.
@@ -35,7 +35,6 @@ class Board_UIs : public engine::Component {
 
  private:
   static IBoard* BoardOf(engine::GameObject* board);
-  static inline engine::Ref<Board_UIs> instance_;
   std::map<std::string, engine::GameObject*, std::less<>> dicBoards;
   std::vector<engine::GameObject*> boardsActive;
 };

@@ -3,7 +3,7 @@
 #include "Scripts/BoardUIs/IPopup.h"
 
 void Popup_UIs::OnCreate() {
-  instance_ = this;
+  SceneSingleton::OnCreate();
   for (engine::Transform* child : transform()->children()) {
     engine::GameObject* o = child->gameObject();
     bool known = false;
@@ -13,7 +13,7 @@ void Popup_UIs::OnCreate() {
 }
 
 void Popup_UIs::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
+  SceneSingleton::OnDestroy();
 }
 
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include <engine/scene/Component.h>
+#include <engine/scene/Singleton.h>
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Object.h>
 
-class Popup_UIs : public engine::Component {
+class Popup_UIs : public engine::SceneSingleton<Popup_UIs> {
  public:
-  static Popup_UIs* Instance() { return instance_.get(); }
 
   // Activates the popup and returns its component of type T; null for an unknown name.
   template <typename T>
@@ -33,6 +33,5 @@ class Popup_UIs : public engine::Component {
   void OnDestroy() override;
 
  private:
-  static inline engine::Ref<Popup_UIs> instance_;
   std::vector<std::pair<std::string, engine::GameObject*>> dicPopups;  // in child order
 };

@@ -3,12 +3,12 @@
 #include "Scripts/Others/AudioManager.h"
 
 void EffectManager::OnCreate() {
-  instance_ = this;
+  SceneSingleton::OnCreate();
   if (!bonusEffect) bonusEffect = GetComponent<BE::BonusEffect>();
 }
 
 void EffectManager::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
+  SceneSingleton::OnDestroy();
 }
 
 void EffectManager::GemPop(engine::Transform* from) {

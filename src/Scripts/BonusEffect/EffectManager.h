@@ -7,15 +7,15 @@
 #include <engine/render/Sprite.h>
 #include <engine/scene/Component.h>
 #include <engine/scene/Object.h>
+#include <engine/scene/Singleton.h>
 #include <engine/scene/Transform.h>
 
 #include "Scripts/BonusEffect/BonusEffect.h"
 
 class Gift;
 
-class EffectManager : public engine::Component {
+class EffectManager : public engine::SceneSingleton<EffectManager> {
  public:
-  static EffectManager* Instance() { return instance_.get(); }
 
   engine::Transform* gemTrans = nullptr;
   engine::Transform* goldTrans = nullptr;
@@ -41,5 +41,4 @@ class EffectManager : public engine::Component {
 
  private:
   static void Pop(engine::Transform* from, engine::Transform* to, const engine::Sprite* icon);
-  static inline engine::Ref<EffectManager> instance_;
 };

@@ -1,6 +1,7 @@
 #include "Scripts/Datas/GameDatas.h"
 
 #include <engine/core/Log.h>
+#include <engine/core/StaticState.h>
 
 #include "Scripts/Datas/GameSettings.h"
 #include "Scripts/Datas/QuestValue.h"
@@ -417,3 +418,7 @@ void GameDatas::Reset() {
   remindUpgradeHero = false;
   MaxMapSource() = nullptr;
 }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("GameDatas", [] { GameDatas::Reset(); });
+}  // namespace

@@ -8,6 +8,7 @@
 
 #include <engine/core/Log.h>
 #include <engine/core/Paths.h>
+#include <engine/core/StaticState.h>
 
 namespace {
 
@@ -71,3 +72,7 @@ void GameSettings::SetValue(bool openMap, bool testService) {
 }
 
 void GameSettings::Reset() { Loaded().reset(); }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("GameSettings", [] { GameSettings::Reset(); });
+}  // namespace

@@ -1,5 +1,7 @@
 #include "Scripts/Datas/GameSetup.h"
 
+#include <engine/core/StaticState.h>
+
 #include "Scripts/Datas/GameTournamentSetup.h"
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Others/RemoteConfigClient.h"
@@ -24,3 +26,7 @@ void GameSetup::Reset() {
   maxRescuedVeryHardMode = 6;
   heroTry = HeroID::none;
 }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("GameSetup", [] { GameSetup::Reset(); });
+}  // namespace

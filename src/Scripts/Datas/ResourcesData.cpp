@@ -7,12 +7,16 @@
 
 #include <engine/core/Log.h>
 #include <engine/core/Paths.h>
+#include <engine/core/StaticState.h>
 #include <engine/scene/Template.h>
 
 #include "Scripts/Datas/ContentReader.h"
 #include "Scripts/Datas/GameDatas.h"
 
 namespace {
+
+// Whether the registry in Loaded() was installed by Use rather than read from the assets.
+bool g_installed = false;
 
 std::unique_ptr<ResourcesData>& Loaded() {
   static std::unique_ptr<ResourcesData> instance;
@@ -351,6 +355,7 @@ ResourcesData& ResourcesData::Instance() {
 void ResourcesData::Use(std::unique_ptr<ResourcesData> registry) {
   VehicleDatabase::ClearTemplateBindings();
   Loaded() = std::move(registry);
+  g_installed = Loaded() != nullptr;
   if (Loaded()) InstallMaxMap();
 }
 
@@ -403,3 +408,11 @@ const Gift* ResourcesData::GetGift(const std::string& name) {
   return First(Instance().gifts, [&](const Gift& g) { return g.name == name; });
 }
 const ZoneReward* ResourcesData::GetZoneReward() { return Instance().zoneReward.get(); }
+
+namespace {
+// An installed registry is dropped; the one read from the shipped assets is kept, as reading it again would give
+// the same records.
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("ResourcesData", [] {
+  if (g_installed) ResourcesData::Use(nullptr);
+});
+}  // namespace

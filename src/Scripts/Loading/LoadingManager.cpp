@@ -12,10 +12,10 @@ namespace {
 constexpr const char* kMenuScene = "GameMenu";
 }  // namespace
 
-void LoadingManager::OnCreate() { instance_ = this; }
+void LoadingManager::OnCreate() { SceneSingleton::OnCreate(); }
 
 void LoadingManager::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
+  SceneSingleton::OnDestroy();
 }
 
 void LoadingManager::OnStart() {

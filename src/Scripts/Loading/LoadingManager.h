@@ -9,11 +9,11 @@
 #include <engine/anim/Animator.h>
 #include <engine/scene/Component.h>
 #include <engine/scene/Object.h>
+#include <engine/scene/Singleton.h>
 #include <engine/ui/Label.h>
 
-class LoadingManager : public engine::Component, public engine::IAnimationEventReceiver {
+class LoadingManager : public engine::SceneSingleton<LoadingManager>, public engine::IAnimationEventReceiver {
  public:
-  static LoadingManager* Instance() { return instance_.get(); }
 
   engine::Animator* anim = nullptr;
   engine::ui::Label* tipText = nullptr;
@@ -40,5 +40,4 @@ class LoadingManager : public engine::Component, public engine::IAnimationEventR
   void OnDestroy() override;
 
  private:
-  static inline engine::Ref<LoadingManager> instance_;
 };

@@ -6,7 +6,7 @@
 #include "Scripts/ObjectPooling/PoolingObject.h"
 
 void PoolingManager::OnCreate() {
-  instance_ = this;
+  SceneSingleton::OnCreate();
   for (const engine::Template* t : sources) {
     if (!t) continue;
     // A second template under one name would make the name ambiguous: the
@@ -17,7 +17,7 @@ void PoolingManager::OnCreate() {
 }
 
 void PoolingManager::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
+  SceneSingleton::OnDestroy();
 }
 
 engine::GameObject* PoolingManager::GetObject(const engine::Template* source) {

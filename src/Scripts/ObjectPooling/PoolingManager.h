@@ -14,13 +14,13 @@
 
 #include <engine/math/Vector3.h>
 #include <engine/scene/Component.h>
+#include <engine/scene/Singleton.h>
 #include <engine/scene/Template.h>
 
 #include "Scripts/ObjectPooling/FreeList.h"
 
-class PoolingManager : public engine::Component {
+class PoolingManager : public engine::SceneSingleton<PoolingManager> {
  public:
-  static PoolingManager* Instance() { return instance_.get(); }
 
   // Templates callers may ask for by name; set by the scene before the manager is created.
   std::vector<const engine::Template*> sources;
@@ -42,7 +42,6 @@ class PoolingManager : public engine::Component {
   void OnDestroy() override;
 
  private:
-  static inline engine::Ref<PoolingManager> instance_;
   std::map<std::string, const engine::Template*, std::less<>> dicSource;
   std::map<const engine::Template*, std::shared_ptr<FreeList>> dic;
 };

@@ -19,19 +19,11 @@ constexpr const char* kVolumeMusic = "VolumeMusic";
 constexpr float kRepeatGuardSeconds = 0.1f;
 }  // namespace
 
-void AudioManager::CreateInstance() {
-  if (Instance()) return;
-  engine::GameObject::Create("AudioManager-System")->AddComponent<AudioManager>();
-}
+void AudioManager::CreateInstance() { EnsureInstance("AudioManager-System"); }
 
 void AudioManager::OnCreate() {
-  if (Instance() && Instance() != this) {
-    duplicate_ = true;
-    engine::GameObject::Destroy(gameObject());
-    return;
-  }
-  instance_ = this;
-  engine::GameObject::DontDestroyOnLoad(gameObject());
+  PersistentSingleton::OnCreate();
+  if (IsDuplicate()) return;
   soundParent = engine::GameObject::Create("SoundParent", transform());
   musicParent = engine::GameObject::Create("MusicParent", transform());
   if (listPackAudioClip.empty()) listPackAudioClip = LoadPacks();
@@ -40,14 +32,14 @@ void AudioManager::OnCreate() {
 }
 
 void AudioManager::OnStart() {
-  if (duplicate_) return;
+  if (IsDuplicate()) return;
   sceneLoadedId_ = engine::Engine::Current().sceneLoaded.Add([this](const std::string&) { OnSceneLoaded(); });
 }
 
 void AudioManager::OnDestroy() {
-  if (duplicate_) return;
+  if (IsDuplicate()) return;
   if (sceneLoadedId_) engine::Engine::Current().sceneLoaded.Remove(sceneLoadedId_);
-  if (instance_.get() == this) instance_.reset();
+  PersistentSingleton::OnDestroy();
 }
 
 std::vector<AudioPackClip> AudioManager::LoadPacks() {

@@ -14,12 +14,12 @@
 #include <engine/core/Event.h>
 #include <engine/scene/Component.h>
 #include <engine/scene/Object.h>
+#include <engine/scene/Singleton.h>
 
 #include "Scripts/Others/AudioPackClip.h"
 
-class AudioManager : public engine::Component {
+class AudioManager : public engine::PersistentSingleton<AudioManager> {
  public:
-  static AudioManager* Instance() { return instance_.get(); }
   // Start-up hook: makes "AudioManager-System" unless the service exists.
   static void CreateInstance();
 
@@ -62,8 +62,6 @@ class AudioManager : public engine::Component {
   static std::vector<AudioPackClip> LoadPacks();
   void OnSceneLoaded();
 
-  static inline engine::Ref<AudioManager> instance_;
-  bool duplicate_ = false;
   engine::GameObject* soundParent = nullptr;
   engine::GameObject* musicParent = nullptr;
   std::vector<engine::AudioSource*> listAudioSourceSound;

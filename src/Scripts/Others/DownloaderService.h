@@ -5,11 +5,14 @@
 // routine on the fetcher's object; see HttpFetch.h for what reaches the callback.
 #include <memory>
 #include <string>
+#include <typeinfo>
 
+#include <engine/core/StaticState.h>
 #include <engine/routine/Routine.h>
 #include <engine/scene/Component.h>
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Object.h>
+#include <engine/scene/Singleton.h>
 #include <engine/services/CurlHttpClient.h>
 #include <engine/services/IHttpClient.h>
 
@@ -17,14 +20,13 @@
 #include "Scripts/Others/ServicePolling.h"
 
 template <typename Self>
-class DownloaderService : public engine::Component {
+class DownloaderService : public engine::PersistentSingleton<Self> {
+  using Base = engine::PersistentSingleton<Self>;
+
  public:
-  static Self* Instance() { return instance_.get(); }
+  using Base::Instance;
   // Start-up hook.
-  static void CreateInstance() {
-    if (Instance()) return;
-    engine::GameObject::Create("Downloader")->AddComponent<Self>();
-  }
+  static void CreateInstance() { Base::EnsureInstance("Downloader"); }
 
   // Sends the GET within the call; no handle and nothing sent without the service.
   static engine::RoutineHandle Download(const std::string& url, http_fetch::ProcessCallback onProcess,
@@ -36,17 +38,16 @@ class DownloaderService : public engine::Component {
   }
 
   // The HTTP client; libcurl when none is set.
-  static void UseHttpClient(std::shared_ptr<engine::IHttpClient> client) { slot_ = std::move(client); }
+  static void UseHttpClient(std::shared_ptr<engine::IHttpClient> client) {
+    (void)joined_;
+    slot_ = std::move(client);
+  }
 
  protected:
   void OnCreate() override {
-    if (Instance() && Instance() != this) {
-      duplicate_ = true;
-      engine::GameObject::Destroy(gameObject());
-      return;
-    }
-    instance_ = static_cast<Self*>(this);
-    engine::GameObject::DontDestroyOnLoad(gameObject());
+    (void)joined_;
+    Base::OnCreate();
+    if (this->IsDuplicate()) return;
     if (!slot_) slot_ = std::make_shared<engine::CurlHttpClient>();
     client_ = slot_;
     pumped_ = service_polling::Start(client_.get());
@@ -55,15 +56,16 @@ class DownloaderService : public engine::Component {
     if (!pumped_ && client_) client_->Poll();
   }
   void OnDestroy() override {
-    if (duplicate_) return;
+    if (this->IsDuplicate()) return;
     if (pumped_) service_polling::Stop(client_.get());
-    if (instance_.get() == this) instance_.reset();
+    Base::OnDestroy();
   }
 
  private:
-  static inline engine::Ref<Self> instance_;
   static inline std::shared_ptr<engine::IHttpClient> slot_;
+  // Each fetcher's installed client goes back with the other static state (engine/core/StaticState.h).
+  static inline const bool joined_ =
+      engine::StaticState::Join(std::string("DownloaderService:") + typeid(Self).name(), [] { slot_.reset(); });
   std::shared_ptr<engine::IHttpClient> client_;
-  bool duplicate_ = false;
   bool pumped_ = false;
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include <engine/core/StaticState.h>
 #include <engine/scene/Engine.h>
 
 namespace {
@@ -65,3 +66,7 @@ void EventDispatcher::PostEvent(EventID eventID, const std::any& parameter) {
 void EventDispatcher::Clear() {
   for (auto& slot : Listeners()) slot.reset();
 }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("EventDispatcher", [] { EventDispatcher::Clear(); });
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <engine/core/StaticState.h>
 #include <engine/services/JsonLinesAnalytics.h>
 
 namespace {
@@ -47,3 +48,7 @@ void GameAnalytics::LogEventWinGame(int stage) { LogOne("win_game", "stage", std
 void GameAnalytics::LogEventDefeatGame(int stage, int minute) {
   LogOne("lose_game_stage_" + std::to_string(stage), "minute", std::to_string(minute));
 }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("GameAnalytics", [] { GameAnalytics::Use(nullptr); });
+}  // namespace

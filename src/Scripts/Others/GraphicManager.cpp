@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include <engine/core/StaticState.h>
 #include <engine/render/Screen.h>
 #include <engine/scene/Engine.h>
 #include <engine/scene/GameObject.h>
@@ -25,10 +26,7 @@ int PercentOfLevel(int level) {
 }
 }  // namespace
 
-void GraphicManager::CreateInstance() {
-  if (Instance()) return;
-  engine::GameObject::Create("Graphic-System")->AddComponent<GraphicManager>();
-}
+void GraphicManager::CreateInstance() { EnsureInstance("Graphic-System"); }
 
 void GraphicManager::SetResolutionHandler(std::function<void(int, int, bool)> handler) {
   Handler() = std::move(handler);
@@ -40,29 +38,24 @@ ScreenResolution GraphicManager::resolution() {
 }
 
 void GraphicManager::OnCreate() {
-  if (Instance() && Instance() != this) {
-    duplicate_ = true;
-    engine::GameObject::Destroy(gameObject());
-    return;
-  }
-  instance_ = this;
-  engine::GameObject::DontDestroyOnLoad(gameObject());
+  PersistentSingleton::OnCreate();
+  if (IsDuplicate()) return;
   listener_ = [this](const std::any& payload) {
     if (const auto* level = std::any_cast<std::int32_t>(&payload)) OnGraphicChanged(*level);
   };
 }
 
 void GraphicManager::OnStart() {
-  if (duplicate_) return;
+  if (IsDuplicate()) return;
   Subscribe();
   sceneLoadedId_ = engine::Engine::Current().sceneLoaded.Add([this](const std::string&) { Subscribe(); });
 }
 
 void GraphicManager::OnDestroy() {
-  if (duplicate_) return;
+  if (IsDuplicate()) return;
   if (sceneLoadedId_ && engine::Engine::HasCurrent()) engine::Engine::Current().sceneLoaded.Remove(sceneLoadedId_);
   EventDispatcher::RemoveEvent(EventID::GraphicChanged, listener_);
-  if (instance_.get() == this) instance_.reset();
+  PersistentSingleton::OnDestroy();
 }
 
 void GraphicManager::Subscribe() {
@@ -77,3 +70,10 @@ void GraphicManager::OnGraphicChanged(int level) {
   applied_ = {native.width * percent / 100, native.height * percent / 100};
   if (auto& handler = Handler()) handler(applied_.width, applied_.height, true);
 }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("GraphicManager", [] {
+  GraphicManager::res = {};
+  GraphicManager::SetResolutionHandler({});
+});
+}  // namespace

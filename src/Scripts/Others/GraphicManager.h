@@ -11,6 +11,7 @@
 #include <engine/core/Event.h>
 #include <engine/scene/Component.h>
 #include <engine/scene/Object.h>
+#include <engine/scene/Singleton.h>
 
 #include "Scripts/Others/EventListener.h"
 
@@ -20,9 +21,8 @@ struct ScreenResolution {
   bool operator==(const ScreenResolution&) const = default;
 };
 
-class GraphicManager : public engine::Component {
+class GraphicManager : public engine::PersistentSingleton<GraphicManager> {
  public:
-  static GraphicManager* Instance() { return instance_.get(); }
   // Start-up hook: makes "Graphic-System" unless the applier exists.
   static void CreateInstance();
 
@@ -46,9 +46,7 @@ class GraphicManager : public engine::Component {
 
  private:
   void Subscribe();
-  static inline engine::Ref<GraphicManager> instance_;
   static inline ScreenResolution applied_;
-  bool duplicate_ = false;
   EventListener listener_;
   engine::Event<const std::string&>::Id sceneLoadedId_ = 0;
 };

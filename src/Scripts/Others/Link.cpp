@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <engine/core/StaticState.h>
+
 #include "Scripts/Others/ServiceManager.h"
 #include "Scripts/Others/SettingsFile.h"
 
@@ -48,3 +50,7 @@ void Link::OpenGroupFacebook() { Open(IsFacebookAppInstalled() ? communityAppLin
 bool Link::IsFacebookAppInstalled() { return ServiceManager::Device().IsAppInstalled(communityAppPackage()); }
 
 void Link::Reset() { Slot().reset(); }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("Link", [] { Link::Reset(); });
+}  // namespace

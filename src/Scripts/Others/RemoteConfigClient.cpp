@@ -1,4 +1,6 @@
 #include "Scripts/Others/RemoteConfigClient.h"
+#include <engine/core/StaticState.h>
+
 
 namespace {
 std::shared_ptr<engine::IRemoteConfig>& Slot() {
@@ -20,3 +22,7 @@ double RemoteConfigClient::GetNumber(RemoteConfigID id) {
   if (auto* client = Get()) return client->GetNumber(ToString(id));
   return engine::RemoteConfigValue(RemoteConfigDefault(id), engine::RemoteConfigSource::Default).AsNumber();
 }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("RemoteConfigClient", [] { RemoteConfigClient::Use(nullptr); });
+}  // namespace

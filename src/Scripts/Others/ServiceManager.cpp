@@ -1,5 +1,6 @@
 #include "Scripts/Others/ServiceManager.h"
 
+#include <engine/core/StaticState.h>
 #include <engine/routine/Routine.h>
 #include <engine/scene/GameObject.h>
 #include <engine/services/DesktopDevice.h>
@@ -54,19 +55,11 @@ LocalUser ServiceManager::GetUser() {
   return {service.IsAuthenticated(), service.UserName(), service.UserId()};
 }
 
-void ServiceManager::CreateInstance() {
-  if (Instance()) return;
-  engine::GameObject::Create("Service-System")->AddComponent<ServiceManager>();
-}
+void ServiceManager::CreateInstance() { EnsureInstance("Service-System"); }
 
 void ServiceManager::OnCreate() {
-  if (Instance() && Instance() != this) {
-    duplicate_ = true;
-    engine::GameObject::Destroy(gameObject());
-    return;
-  }
-  instance_ = this;
-  engine::GameObject::DontDestroyOnLoad(gameObject());
+  PersistentSingleton::OnCreate();
+  if (IsDuplicate()) return;
   GamesService();
   polled_ = GamesServiceSlot();  // kept alive while it is polled
   polled_->Activate();
@@ -78,9 +71,9 @@ void ServiceManager::OnUpdate() {
 }
 
 void ServiceManager::OnDestroy() {
-  if (duplicate_) return;
+  if (IsDuplicate()) return;
   if (pumped_) service_polling::Stop(polled_.get());
-  if (instance_.get() == this) instance_.reset();
+  PersistentSingleton::OnDestroy();
 }
 
 bool ServiceManager::IsSignIn() { return Device().IsInternetReachable() && GetUser().authenticated; }
@@ -103,3 +96,10 @@ void ServiceManager::SignIn(std::function<void(bool)> callback) {
   }
   StartRoutine(IESignIn(service.Authenticate(), std::move(callback)));
 }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("ServiceManager", [] {
+  ServiceManager::UseGamesService(nullptr);
+  ServiceManager::UseDevice(nullptr);
+});
+}  // namespace

@@ -12,14 +12,14 @@
 
 #include <engine/scene/Component.h>
 #include <engine/scene/Object.h>
+#include <engine/scene/Singleton.h>
 #include <engine/services/IDevice.h>
 #include <engine/services/IGamesService.h>
 
 #include "Scripts/Others/LocalUser.h"
 
-class ServiceManager : public engine::Component {
+class ServiceManager : public engine::PersistentSingleton<ServiceManager> {
  public:
-  static ServiceManager* Instance() { return instance_.get(); }
   // Start-up hook: makes "Service-System" unless the service exists.
   static void CreateInstance();
 
@@ -47,8 +47,6 @@ class ServiceManager : public engine::Component {
   void OnDestroy() override;
 
  private:
-  static inline engine::Ref<ServiceManager> instance_;
-  bool duplicate_ = false;
   bool pumped_ = false;
   std::shared_ptr<engine::IGamesService> polled_;
 };

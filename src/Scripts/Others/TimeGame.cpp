@@ -1,5 +1,6 @@
 #include "Scripts/Others/TimeGame.h"
 
+#include <engine/core/StaticState.h>
 #include <engine/core/Time.h>
 #include <engine/scene/Engine.h>
 
@@ -54,3 +55,7 @@ void TimeGame::Reset() {
   timeScalePauseGame = timeScaleAds = timeTutorial = timeSpeedGame = 1.0f;
   Reload();
 }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("TimeGame", [] { TimeGame::Reset(); });
+}  // namespace

@@ -1,6 +1,7 @@
 #include "Scripts/Others/TimeOnline.h"
 
 #include <engine/core/Log.h>
+#include <engine/core/StaticState.h>
 
 namespace {
 
@@ -64,3 +65,7 @@ DateTime TimeOnline::UTCValue() {
   GetUTCTime([&](DateTime server) { value = server; });
   return value;
 }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("TimeOnline", [] { TimeOnline::UseClient(nullptr); });
+}  // namespace

@@ -1,6 +1,7 @@
 #include "Scripts/Purchaser/GamePurchaser.h"
 
 #include <engine/core/Log.h>
+#include <engine/core/StaticState.h>
 #include <engine/routine/Routine.h>
 #include <engine/scene/Engine.h>
 #include <engine/services/ServicePump.h>
@@ -78,3 +79,7 @@ void GamePurchaser::BuyProduct(const std::string& productId, std::function<void(
   // granted even when the scene changes while the store answers.
   e.routines().Start(nullptr, AwaitPurchase(store.Buy(productId), productId, std::move(callback)));
 }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("GamePurchaser", [] { GamePurchaser::UseStore(nullptr); });
+}  // namespace

@@ -1,5 +1,7 @@
 #include "Shares/Advertisment/WatchInterstitial.h"
 
+#include <engine/core/StaticState.h>
+
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Others/DateTime.h"
 #include "Shares/Advertisment/WatchAds.h"
@@ -19,3 +21,7 @@ void WatchInterstitial::Count(int& counter) {
 
 void WatchInterstitial::WatchAdsOnQuitGame() { Count(countQuitGame); }
 void WatchInterstitial::WatchAdsOnPlayAgain() { Count(countPlayAgain); }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("WatchInterstitial", [] { WatchInterstitial::Reset(); });
+}  // namespace

@@ -4,12 +4,12 @@
 
 #include <engine/scene/Component.h>
 #include <engine/scene/Object.h>
+#include <engine/scene/Singleton.h>
 
 #include "Scripts/BoardUIs/Boards/PopupAdsConfirm.h"
 
-class AdsConfirmManager : public engine::Component {
+class AdsConfirmManager : public engine::SceneSingleton<AdsConfirmManager> {
  public:
-  static AdsConfirmManager* Instance() { return instance_.get(); }
   PopupAdsConfirm* popup = nullptr;
 
   // Shows the countdown; `callback` runs when it reaches 0, `abandoned` when the
@@ -17,11 +17,10 @@ class AdsConfirmManager : public engine::Component {
   static bool Confirm(std::function<void()> callback, std::function<void()> abandoned = {});
 
  protected:
-  void OnCreate() override { instance_ = this; }
+  void OnCreate() override { SceneSingleton::OnCreate(); }
   void OnDestroy() override {
-    if (instance_.get() == this) instance_.reset();
+    SceneSingleton::OnDestroy();
   }
 
  private:
-  static inline engine::Ref<AdsConfirmManager> instance_;
 };

@@ -1,12 +1,12 @@
 #pragma once
 // The scene's busy overlay, shown while an online step waits for its answer.
 #include <engine/scene/Component.h>
+#include <engine/scene/Singleton.h>
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Object.h>
 
-class GameLayout : public engine::Component {
+class GameLayout : public engine::SceneSingleton<GameLayout> {
  public:
-  static GameLayout* Instance() { return instance_.get(); }
   engine::GameObject* process = nullptr;
 
   static void ShowProcess(bool value) {
@@ -14,11 +14,10 @@ class GameLayout : public engine::Component {
   }
 
  protected:
-  void OnCreate() override { instance_ = this; }
+  void OnCreate() override { SceneSingleton::OnCreate(); }
   void OnDestroy() override {
-    if (instance_.get() == this) instance_.reset();
+    SceneSingleton::OnDestroy();
   }
 
  private:
-  static inline engine::Ref<GameLayout> instance_;
 };

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include <engine/core/StaticState.h>
+
 #include "Scripts/BoardUIs/Board_UIs.h"
 #include "Scripts/BoardUIs/Popup_UIs.h"
 #include "Scripts/BoardUIs/Boards/PopupConfirm.h"
@@ -46,3 +48,7 @@ void GameNotice::PushNoticeNotEnoughGem() { NotEnough("notice_notEnoughGem", Tex
 void GameNotice::OpenBoardShop() {
   if (Board_UIs* b = Board_UIs::Instance()) b->OpenBoard("BoardShop");
 }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("GameNotice", [] { GameNotice::SetShopOpenQuery(nullptr); });
+}  // namespace

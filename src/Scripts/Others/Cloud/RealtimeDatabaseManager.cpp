@@ -1,6 +1,7 @@
 #include "Scripts/Others/Cloud/RealtimeDatabaseManager.h"
 
 #include <engine/core/Log.h>
+#include <engine/core/StaticState.h>
 #include <engine/scene/GameObject.h>
 #include <engine/services/CloudPath.h>
 #include <engine/services/MemoryCloudClient.h>
@@ -70,13 +71,8 @@ void RealtimeDatabaseManager::Init() {
 }
 
 void RealtimeDatabaseManager::OnCreate() {
-  if (Instance() && Instance() != this) {
-    duplicate_ = true;
-    engine::GameObject::Destroy(gameObject());
-    return;
-  }
-  instance_ = this;
-  engine::GameObject::DontDestroyOnLoad(gameObject());
+  PersistentSingleton::OnCreate();
+  if (IsDuplicate()) return;
   client_ = DefaultDatabase();
   database = client_.get();
   // The client keeps no local copy of the tree, so there is no local
@@ -90,9 +86,9 @@ void RealtimeDatabaseManager::OnUpdate() {
 }
 
 void RealtimeDatabaseManager::OnDestroy() {
-  if (duplicate_) return;
+  if (IsDuplicate()) return;
   if (pumped_) service_polling::Stop(database);
-  if (instance_.get() == this) instance_.reset();
+  PersistentSingleton::OnDestroy();
 }
 
 std::optional<engine::CloudReference> RealtimeDatabaseManager::Reference(std::string_view path) {
@@ -169,3 +165,7 @@ void RealtimeDatabaseManager::StopProcess(const engine::RoutineHandle& handle) {
   if (!gateway || !handle.IsRunning()) return;
   gateway->StopRoutine(handle);
 }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("RealtimeDatabaseManager", [] { RealtimeDatabaseManager::UseDatabase(nullptr); });
+}  // namespace

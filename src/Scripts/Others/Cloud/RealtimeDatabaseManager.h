@@ -25,15 +25,15 @@
 #include <engine/routine/Routine.h>
 #include <engine/scene/Component.h>
 #include <engine/scene/Object.h>
+#include <engine/scene/Singleton.h>
 #include <engine/services/ICloudTree.h>
 #include <nlohmann/json.hpp>
 
-class RealtimeDatabaseManager : public engine::Component {
+class RealtimeDatabaseManager : public engine::PersistentSingleton<RealtimeDatabaseManager> {
  public:
   using SnapshotCallback = std::function<void(std::optional<engine::CloudSnapshot>)>;
   using BoolCallback = std::function<void(bool)>;
 
-  static RealtimeDatabaseManager* Instance() { return instance_.get(); }
   // Start-up hook: makes the gateway's persistent object unless one exists.
   static void Init();
 
@@ -67,8 +67,6 @@ class RealtimeDatabaseManager : public engine::Component {
 
  private:
   static std::optional<engine::CloudReference> Reference(std::string_view path);
-  static inline engine::Ref<RealtimeDatabaseManager> instance_;
   std::shared_ptr<engine::ICloudTree> client_;
-  bool duplicate_ = false;
   bool pumped_ = false;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <engine/core/Log.h>
+#include <engine/core/StaticState.h>
 #include <engine/scene/Engine.h>
 #include <engine/scene/GameObject.h>
 #include <engine/services/AdMediationStandIn.h>
@@ -85,25 +86,17 @@ engine::IAttribution& AdsManager::Attribution() {
 
 // ---------------------------------------------------------------- start
 
-void AdsManager::CreateInstance() {
-  if (Instance()) return;
-  engine::GameObject::Create("AdsManager-System")->AddComponent<AdsManager>();
-}
+void AdsManager::CreateInstance() { EnsureInstance("AdsManager-System"); }
 
 void AdsManager::OnCreate() {
-  if (Instance() && Instance() != this) {
-    duplicate_ = true;
-    engine::GameObject::Destroy(gameObject());
-    return;
-  }
-  instance_ = this;
-  engine::GameObject::DontDestroyOnLoad(gameObject());
+  PersistentSingleton::OnCreate();
+  if (IsDuplicate()) return;
   if (dynamic_cast<engine::AdMediationStandIn*>(&Mediation()))
     engine::GameObject::Create("AdvertBoard", transform())->AddComponent<AdsStandInBoard>();
 }
 
 void AdsManager::OnStart() {
-  if (duplicate_) return;
+  if (IsDuplicate()) return;
   engine::Engine& e = engine::Engine::Current();
   engine::ServicePump* pump = e.GetSystem<engine::ServicePump>();
   if (!pump) pump = &e.AddSystem<engine::ServicePump>();
@@ -122,7 +115,7 @@ void AdsManager::OnStart() {
 }
 
 void AdsManager::OnDestroy() {
-  if (duplicate_) return;
+  if (IsDuplicate()) return;
   if (pumped_)
     if (engine::ServicePump* pump = CurrentPump()) pump->Remove(MediationSlot().get());
   pumped_ = false;
@@ -130,7 +123,7 @@ void AdsManager::OnDestroy() {
     MediationSlot().reset();
     g_madeStandIn = false;
   }
-  if (instance_.get() == this) instance_.reset();
+  PersistentSingleton::OnDestroy();
 }
 
 void AdsManager::OnInitialized() {
@@ -344,3 +337,10 @@ void AdsManager::AttributionTracking(const engine::AdRevenue& revenue) {
                                            {"placement", revenue.placement},
                                        });
 }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("AdsManager", [] {
+  AdsManager::UseMediation(nullptr);
+  AdsManager::UseAttribution(nullptr);
+});
+}  // namespace

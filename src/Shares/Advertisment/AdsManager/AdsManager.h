@@ -18,15 +18,15 @@
 #include <engine/routine/Routine.h>
 #include <engine/scene/Component.h>
 #include <engine/scene/Object.h>
+#include <engine/scene/Singleton.h>
 #include <engine/services/IAdMediation.h>
 #include <engine/services/IAttribution.h>
 
-class AdsManager : public engine::Component {
+class AdsManager : public engine::PersistentSingleton<AdsManager> {
  public:
   static constexpr int kReloadBudget = 3;
   static constexpr float kReloadDelaySeconds = 10.0f;
 
-  static AdsManager* Instance() { return instance_.get(); }
   // Start-up hook: makes "AdsManager-System" unless the service exists.
   static void CreateInstance();
 
@@ -84,8 +84,6 @@ class AdsManager : public engine::Component {
   void CompleteRewarded(bool rewarded);
   void CloseRewarded();
 
-  static inline engine::Ref<AdsManager> instance_;
-  bool duplicate_ = false;
   bool pumped_ = false;
   engine::RoutineHandle reload_[3];
 };

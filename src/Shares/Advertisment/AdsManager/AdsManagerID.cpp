@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <engine/core/StaticState.h>
+
 #include "Scripts/Others/SettingsFile.h"
 
 namespace {
@@ -33,3 +35,7 @@ const std::string& AdsManagerID::interstitialUnitId() { return Get().interstitia
 const std::string& AdsManagerID::appOpenUnitId() { return Get().appOpen; }
 const std::string& AdsManagerID::mediationPlatform() { return Get().platform; }
 void AdsManagerID::Reset() { Slot().reset(); }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("AdsManagerID", [] { AdsManagerID::Reset(); });
+}  // namespace
