@@ -110,4 +110,16 @@ TEST_F(TalentRecordsTest, DescriptionsByLevel) {
   EXPECT_EQ(gun->GetTalentDescribe(1), "B <color=#ffffff>2</color> 7.5 <color=#FF7800>125</color>");
 }
 
+// Each talent's entry names only fields its record has and formats that exist,
+// at every level.
+TEST_F(TalentRecordsTest, EveryDescriptionNamesKnownFields) {
+  EXPECT_EQ(TalentDatabase::CheckDescribes(), std::vector<std::string>{});
+  for (const auto& [id, name] : kTalentIDNames) {
+    auto record = TalentDatabase::Create(id);
+    ASSERT_NE(record, nullptr) << name;
+    EXPECT_EQ(record->talentID, id);
+    EXPECT_GE(record->Fields().size(), 3u) << name << ": the shared reload and lifetime, then its own";
+  }
+}
+
 }  // namespace

@@ -1,7 +1,4 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
 #include "Scripts/Datas/Talents/TalentDatabase.h"
 
 class AxeDatabase : public TalentDatabase {
@@ -9,9 +6,4 @@ class AxeDatabase : public TalentDatabase {
   float ratioDamage = 0.0f;
   std::vector<std::int32_t> countAxes;
   std::vector<float> sizeAxes;
-
-  std::string GetTalentDescribe(std::int32_t level) const override;
-
- protected:
-  void ReadOwn(ContentReader& reader) override;
 };

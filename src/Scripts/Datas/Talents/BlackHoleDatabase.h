@@ -1,7 +1,4 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
 #include "Scripts/Datas/Talents/TalentDatabase.h"
 
 class BlackHoleDatabase : public TalentDatabase {
@@ -10,9 +7,4 @@ class BlackHoleDatabase : public TalentDatabase {
   float timeImpact = 0.0f;
   std::vector<std::int32_t> countBlackHoles;
   std::vector<float> ranges;
-
-  std::string GetTalentDescribe(std::int32_t level) const override;
-
- protected:
-  void ReadOwn(ContentReader& reader) override;
 };

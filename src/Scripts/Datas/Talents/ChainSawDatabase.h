@@ -1,7 +1,4 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
 #include "Scripts/Datas/Talents/TalentDatabase.h"
 
 class ChainSawDatabase : public TalentDatabase {
@@ -9,9 +6,4 @@ class ChainSawDatabase : public TalentDatabase {
   std::vector<std::int32_t> countSlashs;
   std::vector<float> sizes;
   std::vector<float> ranges;
-
-  std::string GetTalentDescribe(std::int32_t level) const override;
-
- protected:
-  void ReadOwn(ContentReader& reader) override;
 };

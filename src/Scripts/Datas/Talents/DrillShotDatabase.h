@@ -1,7 +1,4 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
 #include "Scripts/Datas/Talents/TalentDatabase.h"
 
 class DrillShotDatabase : public TalentDatabase {
@@ -9,9 +6,4 @@ class DrillShotDatabase : public TalentDatabase {
   std::vector<float> ratioDamages;
   std::vector<std::int32_t> countDrillShots;
   std::vector<float> sizes;
-
-  std::string GetTalentDescribe(std::int32_t level) const override;
-
- protected:
-  void ReadOwn(ContentReader& reader) override;
 };

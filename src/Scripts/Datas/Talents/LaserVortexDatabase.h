@@ -1,7 +1,4 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
 #include "Scripts/Datas/Talents/TalentDatabase.h"
 
 class LaserVortexDatabase : public TalentDatabase {
@@ -10,9 +7,4 @@ class LaserVortexDatabase : public TalentDatabase {
   std::vector<float> ratioDamages;
   std::vector<float> ranges;
   std::vector<float> sizes;
-
-  std::string GetTalentDescribe(std::int32_t level) const override;
-
- protected:
-  void ReadOwn(ContentReader& reader) override;
 };

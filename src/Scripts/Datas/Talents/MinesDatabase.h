@@ -1,17 +1,9 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
 #include "Scripts/Datas/Talents/TalentDatabase.h"
 
 class MinesDatabase : public TalentDatabase {
  public:
-  float ratioDamage = 0.0f;
   std::vector<std::int32_t> countMines;
+  float ratioDamage = 0.0f;
   std::vector<float> ranges;
-
-  std::string GetTalentDescribe(std::int32_t level) const override;
-
- protected:
-  void ReadOwn(ContentReader& reader) override;
 };

@@ -1,16 +1,8 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
 #include "Scripts/Datas/Talents/TalentDatabase.h"
 
 class MissileDatabase : public TalentDatabase {
  public:
   std::vector<float> ratioDamages;
   std::vector<std::int32_t> counts;
-
-  std::string GetTalentDescribe(std::int32_t level) const override;
-
- protected:
-  void ReadOwn(ContentReader& reader) override;
 };

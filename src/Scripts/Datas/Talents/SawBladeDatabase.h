@@ -1,16 +1,8 @@
 #pragma once
-#include <cstdint>
-#include <vector>
-
 #include "Scripts/Datas/Talents/TalentDatabase.h"
 
 class SawBladeDatabase : public TalentDatabase {
  public:
   float ratioDamage = 0.0f;
   std::vector<std::int32_t> countSaws;
-
-  std::string GetTalentDescribe(std::int32_t level) const override;
-
- protected:
-  void ReadOwn(ContentReader& reader) override;
 };

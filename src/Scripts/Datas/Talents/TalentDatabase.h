@@ -3,15 +3,19 @@
 // stage requirement, consumed at once or not, icon), the reload and lifetime
 // of its weapon, and in each talent's own class the values of its weapon,
 // mostly one entry per talent level (1 to 6, read at index level - 1).
+//
+// A talent's own class holds only its fields. Which content key fills each
+// field, and which values each level's description takes, is one entry per
+// talent in TalentDatabase.cpp; a new talent costs its fields and that entry.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "Scripts/Datas/HeroID.h"
 #include "Scripts/Datas/TalentID.h"
-#include "Scripts/Others/GameExtension.h"
-#include "Scripts/Others/TextColor.h"
 
 class ContentReader;
 
@@ -34,32 +38,15 @@ class TalentDatabase {
   // The text of "describe_talent_{0}_level_{1}" with that level's values; a
   // level whose text takes no values (or a level outside 1 to 6) comes back as
   // it stands.
-  virtual std::string GetTalentDescribe(std::int32_t level) const;
+  std::string GetTalentDescribe(std::int32_t level) const;
 
   void Read(ContentReader& reader);
 
- protected:
-  virtual void ReadOwn(ContentReader& reader) = 0;
-  std::string DescribeText(std::int32_t level) const;
-  // The entry of a level; 0 when the array has none.
-  template <typename T>
-  static T At(const std::vector<T>& values, std::int32_t level) {
-    const auto index = static_cast<std::size_t>(level - 1);
-    return level >= 1 && index < values.size() ? values[index] : T{};
-  }
-  // Values coloured by kind. Ratios read as percentages (1.5 reads 150).
-  template <typename T>
-  static std::string Count(T v) { return GameExtension::ToColor(v, TextColor::countColor); }
-  template <typename T>
-  static std::string Range(T v) { return GameExtension::ToColor(v, TextColor::rangeColor); }
-  template <typename T>
-  static std::string Time(T v) { return GameExtension::ToColor(v, TextColor::timeColor); }
-  template <typename T>
-  static std::string Percentage(T v) { return GameExtension::ToColor(v, TextColor::percentageColor); }
-  template <typename T>
-  static std::string Health(T v) { return GameExtension::ToColor(v, TextColor::hpColor); }
-  static std::string Speed(float v) { return GameExtension::ToColor(v, TextColor::speedColor); }
-  static std::string Ratio(float ratio) { return GameExtension::ToColor(ratio * 100.0f, TextColor::damageColor); }
-  static std::string Yellow(std::int32_t v);
-  static std::string Plain(float v) { return GameExtension::ToText(v); }
+  // A field of a record, as the content and the descriptions name it.
+  using Field = std::variant<float*, std::int32_t*, std::vector<float>*, std::vector<std::int32_t>*>;
+  using NamedField = std::pair<const char*, Field>;
+  // The fields of this record: the shared reload and lifetime, then its own in content order.
+  std::vector<NamedField> Fields();
+  // What the descriptions name that no record has, or that no format knows; empty when all is well.
+  static std::vector<std::string> CheckDescribes();
 };
