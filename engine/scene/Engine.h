@@ -96,6 +96,12 @@ class Engine {
     systems_.push_back(std::move(s));
     return ref;
   }
+  // The engine's T, added with `args` when it has none yet.
+  template <typename T, typename... Args>
+  T& EnsureSystem(Args&&... args) {
+    if (T* existing = GetSystem<T>()) return *existing;
+    return AddSystem<T>(std::forward<Args>(args)...);
+  }
   template <typename T>
   T* GetSystem() const {
     for (const auto& s : systems_)

@@ -46,7 +46,6 @@
 #include "Scripts/Others/ImageUI.h"
 #include "Scripts/Others/TextIcon.h"
 #include "Scripts/ObjectPooling/PoolingManager.h"
-#include "Templates/StageTemplates.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -297,7 +296,6 @@ void BuildBossFence() {
 }  // namespace
 
 void BuildGamePlayStage(engine::Scene& scene) {
-  templates::RegisterStageTemplates();
   StageLayers::Setup(scene.Extension<engine::PhysicsWorld2D>());
   // Content records and spawners ask the pool for templates by name (enemies,
   // bosses, pickups, effects, the hero's slow ring): every registered template

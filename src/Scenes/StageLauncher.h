@@ -7,7 +7,8 @@ class Engine;
 
 namespace scenes {
 
-// Loads "GamePlay" for `stage` at once; false for a stage without a map.
+// Loads "GamePlay" for `stage` at once; false for a stage without a map. The
+// app is set up first (GameApp::Setup: its systems and templates).
 bool StartStage(engine::Engine& engine, int stage);
 
 }  // namespace scenes

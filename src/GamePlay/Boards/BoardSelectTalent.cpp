@@ -7,6 +7,7 @@
 
 #include "GamePlay/Boards/TalentElement.h"
 #include "GamePlay/Boards/TalentSummaryElementMini.h"
+#include "GamePlay/Character/Enemy/StageRules.h"
 #include "GamePlay/Character/Hero/Hero_Data.h"
 #include "GamePlay/Managers/GamePlay_Controller.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
@@ -50,8 +51,7 @@ void BoardSelectTalent::OnCreate() {
     priceRerollText->text(StringFormat::Format(
         "{0}\n<size=120%>{1} {2}",
         {language::LanguageManager::GetText("reroll"), TextIcon::gem, std::to_string(priceReroll)}));
-  canRerollByAds = GameSetup::gameMode != GameMode::normal || GameSetup::stageSelected > 1 ||
-                   RemoteConfigClient::GetBool(RemoteConfigID::canRerollStage1_2);
+  canRerollByAds = StageRules::RerollsByAdvert() || RemoteConfigClient::GetBool(RemoteConfigID::canRerollStage1_2);
   enableWatchVideo3 = RemoteConfigClient::GetBool(RemoteConfigID::watch_video_talent_3);
 }
 
@@ -76,8 +76,6 @@ void BoardSelectTalent::Init() {
 void BoardSelectTalent::Setup() {
   const std::map<TalentID, int>& owned = GamePlay_Data::GetTalents();
   const HeroID heroID = LiveHeroID();
-  const bool normal = GameSetup::gameMode == GameMode::normal;
-  const int stage = GameSetup::stageSelected;
   pool_.clear();
   for (const auto& record : ResourcesData::GetTalentDatabases()) pool_.push_back(record.get());
   auto level = [&owned](const TalentDatabase* r) {
@@ -85,7 +83,7 @@ void BoardSelectTalent::Setup() {
     return it == owned.end() ? 0 : it->second;
   };
   std::erase_if(pool_, [&](const TalentDatabase* r) {
-    if (normal && r->stageRequire > stage) return true;
+    if (!StageRules::OffersTalent(r->stageRequire)) return true;
     if (r->heroID != HeroID::none && r->heroID != heroID) return true;
     return level(r) > 5 || r->consume;
   });
@@ -95,8 +93,7 @@ void BoardSelectTalent::Setup() {
     for (const auto& record : ResourcesData::GetTalentDatabases())
       if (record->consume) pool_.push_back(record.get());
 
-  int magneticBias = 0;
-  if (normal && stage >= 1 && stage <= 3) magneticBias = stage == 1 ? 50 : stage == 2 ? 30 : 10;
+  const int magneticBias = StageRules::MagneticBias();
   for (TalentElement* card : elements) {
     if (!card) continue;
     if (pool_.empty()) {

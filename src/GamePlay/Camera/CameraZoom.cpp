@@ -5,6 +5,7 @@
 #include <engine/math/Mathf.h>
 #include <engine/render/Camera.h>
 
+#include "GamePlay/Character/Enemy/StageRules.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/Managers/StageWave.h"
 #include "Scripts/Datas/GameSetup.h"
@@ -13,7 +14,7 @@ void CameraZoom::OnCreate() {
   if (!cameraView) cameraView = GetComponent<engine::Camera>();
   if (cameraView) sizeRoot = cameraView->orthographicSize;
   sizeMax = 1.2f * sizeRoot;
-  enabled(GameSetup::stageSelected >= 8);
+  enabled(StageRules::CameraZooms());
 }
 
 void CameraZoom::OnLateUpdate() {

@@ -9,6 +9,7 @@
 #include "GamePlay/Camera/CameraVibrate.h"
 #include "GamePlay/Camera/LightScreen.h"
 #include "GamePlay/Character/Damager.h"
+#include "GamePlay/Character/Enemy/StageRules.h"
 #include "GamePlay/Character/IDamageable.h"
 #include "Scripts/Datas/GameSetup.h"
 #include "Scripts/Others/AudioManager.h"
@@ -25,7 +26,7 @@ void ItemBomb::Use() {
       const engine::Vector3 p = col->gameObject()->transform().position();
       if (!(p.x > c.x - w && p.x < c.x + w && p.y > c.y - h && p.y < c.y + h)) continue;
       if (auto* receiver = col->gameObject()->GetComponent<IDamageable>()) {
-        Damager hit(Damage(GameSetup::stageSelected), this);
+        Damager hit(StageRules::BombDamage(), this);
         receiver->TakeDamage(hit);
       }
     }

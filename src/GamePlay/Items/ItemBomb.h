@@ -16,7 +16,6 @@ class ItemBomb : public Item {
   engine::LayerMask layerTarget;
   engine::Camera* camView = nullptr;
 
-  static float Damage(int stage) { return (1.0f + static_cast<float>(stage - 1) * 0.5f) * 1500.0f; }
 
  public:  // hooks
   void OnStart() override;

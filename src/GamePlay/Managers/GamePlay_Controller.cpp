@@ -8,6 +8,7 @@
 #include "GameMenu/Manager/GameMenu_Controller.h"
 #include "GamePlay/Boards/BoardDefeat.h"
 #include "GamePlay/Boards/BoardVictory.h"
+#include "GamePlay/Character/Enemy/StageRules.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/Managers/StageOnline.h"
@@ -150,7 +151,7 @@ void GamePlay_Controller::NormalUpdate(bool victory) {
     defeat->Setup();
   }
   QuestValue::countWinContinuousStage(0);
-  if (stage >= 5) GameMenu_Controller::AddAction(MenuAction::upgrade);
+  if (StageRules::DefeatSuggestsUpgrade(stage)) GameMenu_Controller::AddAction(MenuAction::upgrade);
 }
 
 void GamePlay_Controller::ArenaUpdate() {

@@ -5,6 +5,7 @@
 #include <engine/scene/Template.h>
 
 #include "GamePlay/Character/Base_Data.h"
+#include "GamePlay/Character/Enemy/StageRules.h"
 #include "GamePlay/Character/Hero/Hero_Data.h"
 #include "GamePlay/Character/Hero/Hero_Skill.h"
 #include "GamePlay/Character/ObjectInit.h"
@@ -68,7 +69,7 @@ void GamePlay_LoadCharacter::LoadDrone() {
   const DroneID droneID = GameSetup::droneSelected();
   const bool hasDrone = droneID != DroneID::none;
   if (droneSkillLoader) droneSkillLoader->gameObject()->SetActive(hasDrone);
-  if (engine::GameObject* hint = droneSkillHint.get()) hint->SetActive(!hasDrone && GameSetup::stageSelected >= 2);
+  if (engine::GameObject* hint = droneSkillHint.get()) hint->SetActive(!hasDrone && StageRules::ShowsDroneHint());
   if (!hasDrone) return;
   const DroneDatabase* record = ResourcesData::GetDroneDatabase(droneID);
   const engine::Template* source = record ? engine::Templates::Find(record->source) : nullptr;

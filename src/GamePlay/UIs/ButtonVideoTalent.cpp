@@ -3,13 +3,14 @@
 #include <engine/scene/GameObject.h>
 
 #include "GamePlay/Boards/BoardSelectTalent.h"
+#include "GamePlay/Character/Enemy/StageRules.h"
 #include "GamePlay/Managers/GamePlay_Controller.h"
 #include "Scripts/Datas/GameSetup.h"
 #include "Scripts/Others/StringFormat.h"
 #include "Shares/Advertisment/WatchAds.h"
 
 void ButtonVideoTalent::OnStart() {
-  gameObject()->SetActive(GameSetup::gameMode != GameMode::normal || GameSetup::stageSelected > 2);
+  gameObject()->SetActive(StageRules::ShowsTalentVideo());
   Setup();
 }
 

@@ -7,6 +7,7 @@
 #include <engine/scene/GameObject.h>
 
 #include "GamePlay/Character/Damager.h"
+#include "GamePlay/Character/Enemy/StageRules.h"
 #include "GamePlay/Character/Hero/Hero_Slowdown.h"
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"
 #include "GamePlay/Weapons/ShotHit.h"
@@ -58,7 +59,7 @@ void BubbleAttacker::Attack() {
   engine::GameObject* hero = LiveHero();
   if (!hero) return;
   if (auto* slow = hero->GetComponent<Hero_Slowdown>()) slow->Slowdown(timeSlow, percentageSlow);
-  Damager hit(damage * (static_cast<float>(GameSetup::stageSelected - 1) * 0.2f + 1.0f), this);
+  Damager hit(damage * StageRules::BubbleDamageFactor(), this);
   ShotHit::Damage(*hero, hit);
 }
 

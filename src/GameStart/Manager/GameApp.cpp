@@ -18,10 +18,10 @@
 
 void GameApp::Setup(engine::Engine& engine) {
   // The pump first: services answer before the frame's hooks read them.
-  if (!engine.GetSystem<engine::ServicePump>()) engine.AddSystem<engine::ServicePump>();
-  if (!engine.GetSystem<engine::PhysicsSystem2D>()) engine.AddSystem<engine::PhysicsSystem2D>();
-  if (!engine.GetSystem<engine::AudioSystem>()) engine.AddSystem<engine::AudioSystem>();
-  if (!engine.GetSystem<engine::AnimationSystem>()) engine.AddSystem<engine::AnimationSystem>();
+  engine.EnsureSystem<engine::ServicePump>();
+  engine.EnsureSystem<engine::PhysicsSystem2D>();
+  engine.EnsureSystem<engine::AudioSystem>();
+  engine.EnsureSystem<engine::AnimationSystem>();
   if (!engine.GetSystem<engine::ui::UiSystem>()) {
     auto& ui = engine.AddSystem<engine::ui::UiSystem>();
     ui.UseEngineInput();

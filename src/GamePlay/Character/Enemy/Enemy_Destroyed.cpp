@@ -6,6 +6,7 @@
 
 #include "GamePlay/Character/Base_TakeDamage.h"
 #include "GamePlay/Character/Enemy/Enemy_Affect.h"
+#include "GamePlay/Character/Enemy/StageRules.h"
 #include "GamePlay/Character/ObjectInit.h"
 #include "GamePlay/Items/ItemDiamond.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
@@ -50,7 +51,7 @@ int Enemy_Destroyed::DropChance(int n) {
 }
 
 const engine::Template* Enemy_Destroyed::ChooseDiamond() const {
-  if (GameSetup::gameMode == GameMode::normal && GameSetup::stageSelected < 16) {
+  if (StageRules::DropsDiamondsByTable()) {
     std::int64_t total = 0;
     for (const auto& d : diamondStructs) total += d.percentage;
     // A table whose weights sum to 0 has no range to draw from: no diamond.
