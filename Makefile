@@ -21,13 +21,14 @@ run: build
 	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build/dev/game-app --headless --frames 600 $(ARGS); \
 	fi
 
+# The tests run beside a throwaway PostgreSQL cluster (scripts/with-test-postgres.sh), removed after.
 test: deps
 	cmake --preset ci
 	cmake --build --preset ci -j $(JOBS)
-	ctest --preset ci
+	scripts/with-test-postgres.sh ctest --preset ci
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan
+	scripts/with-test-postgres.sh ctest --preset asan
 
 check: build
 	ctest --preset fast
@@ -35,7 +36,7 @@ check: build
 bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target benchmarks
-	@for b in build/release/bench_*; do echo "== $$b"; $$b; done
+	@scripts/with-test-postgres.sh sh -c 'for b in build/release/bench_*; do echo "== $$b"; $$b; done'
 
 clean:
 	rm -rf build

@@ -13,6 +13,8 @@
 #include "Scenes/AutoPlayDriver.h"
 #include "Scenes/RenderDemo.h"
 #include "Scenes/StageLauncher.h"
+#include "Scripts/Others/Cloud/RealtimeDatabaseManager.h"
+#include "Scripts/Others/ServiceManager.h"
 #include "engine/core/AppIdentity.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -22,6 +24,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/HttpCloudTree.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Top-down hero action game"};
@@ -47,6 +50,10 @@ int main(int argc, char** argv) {
                "Play the stage of --stage (default 1) by itself until its result board opens, print the outcome "
                "as one JSON line and exit");
   app.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 or Alt+Enter toggles it)");
+  std::string cloud = "memory";
+  app.add_option("--cloud", cloud,
+                 "The cloud tree: memory (in process, kept in the data folder) or http://HOST:PORT (a treedb "
+                 "service; writes are signed with the secret of $TREEDB_SECRET or $TREEDB_SECRET_FILE)");
   CLI11_PARSE(app, argc, argv);
 
   engine::App::SetIdentity(GameIdentity::Get());
@@ -57,6 +64,19 @@ int main(int argc, char** argv) {
   }
   engine::Log::OpenFile(engine::Paths::DataFile("log.txt"));
 
+  if (cloud != "memory") {
+    if (cloud.rfind("http://", 0) != 0 && cloud.rfind("https://", 0) != 0) {
+      std::fprintf(stderr, "--cloud takes memory or http://HOST:PORT\n");
+      return 1;
+    }
+    engine::HttpCloudTreeSettings settings;
+    settings.baseUrl = cloud;
+    settings.credentials = [] {
+      const engine::IGamesService& user = ServiceManager::GamesService();
+      return engine::CloudCredentials{user.UserId(), user.AccessToken()};
+    };
+    RealtimeDatabaseManager::UseDatabase(std::make_shared<engine::HttpCloudTree>(std::move(settings)));
+  }
   constexpr double kFrameTime = 1.0 / 60.0;
   if (seconds > 0.0) frames = static_cast<int>(seconds / kFrameTime + 0.5);
   if (frames == 0 && !screenshot.empty() && !autoplay) frames = 1;

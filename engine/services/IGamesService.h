@@ -18,6 +18,9 @@ class IGamesService : public Pollable {
   // Empty until authenticated.
   virtual std::string UserId() const = 0;
   virtual std::string UserName() const = 0;
+  // The proof of the sign-in that the cloud tree service checks before it lets
+  // the user write; empty until authenticated, or when the service issues none.
+  virtual std::string AccessToken() const = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/services/AtomicFile.h"
+#include "engine/services/PlayerToken.h"
 
 namespace engine {
 namespace {
@@ -21,7 +22,12 @@ bool IsUsableText(const nlohmann::json& v) {
 LocalGamesService::LocalGamesService(LocalGamesServiceSettings settings) : settings_(std::move(settings)) {
   if (settings_.identityFile.empty()) settings_.identityFile = Paths::DataFile("identity.json");
   if (settings_.latencyPolls < 1) settings_.latencyPolls = 1;
+  if (!settings_.tokenSecret) settings_.tokenSecret = PlayerToken::SecretFromEnvironment().value_or(std::string());
   LoadIdentity();
+}
+
+std::string LocalGamesService::AccessToken() const {
+  return authenticated_ ? PlayerToken::Sign(*settings_.tokenSecret, id_) : std::string();
 }
 
 void LocalGamesService::LoadIdentity() {

@@ -15,6 +15,10 @@ struct LocalGamesServiceSettings {
   std::string identityFile{};  // empty: "identity.json" in the data folder
   std::string defaultName = "Player";
   int latencyPolls = 1;
+  // The secret shared with the cloud tree service, with which the access token
+  // is signed (PlayerToken). Nothing: the setting's ($TREEDB_SECRET, else
+  // $TREEDB_SECRET_FILE); without one the stand-in issues no token.
+  std::optional<std::string> tokenSecret{};
 };
 
 class LocalGamesService : public IGamesService {
@@ -27,6 +31,7 @@ class LocalGamesService : public IGamesService {
   bool IsAuthenticated() const override { return authenticated_; }
   std::string UserId() const override { return authenticated_ ? id_ : std::string(); }
   std::string UserName() const override { return authenticated_ ? name_ : std::string(); }
+  std::string AccessToken() const override;
   void Poll() override;
 
   void FailNextAuthentication(std::string reason = "sign-in failed");

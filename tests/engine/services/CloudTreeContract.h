@@ -4,6 +4,8 @@
 // and a server if it needs one) and provides
 //   std::unique_ptr<ICloudTree> NewClient();  // a fresh client handle on that tree
 //   void Idle();                               // called between polls; a networked backend sleeps there
+// and may provide
+//   std::string Unavailable() const;           // why the backend cannot run here; the tests are then skipped
 // Each backend's test file instantiates the suite:
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Name, CloudTreeContract, TheBackend);
 #include <gtest/gtest.h>
@@ -25,6 +27,11 @@ using json = nlohmann::json;
 template <typename Backend>
 class CloudTreeContract : public ::testing::Test {
  protected:
+  void SetUp() override {
+    if constexpr (requires(const Backend& b) { b.Unavailable(); }) {
+      if (std::string why = backend_.Unavailable(); !why.empty()) GTEST_SKIP() << why;
+    }
+  }
   ICloudTree& Client(std::size_t i = 0) {
     while (clients_.size() <= i) clients_.push_back(backend_.NewClient());
     return *clients_[i];
