@@ -4,17 +4,22 @@
 // frame.
 //
 //  - batched: the render system's pass (each renderer submits its quads, the
-//    list is sorted by layer and order and cut into texture/blend runs) and one
-//    SDL_RenderGeometry call per run.
+//    list is sorted by layer and order and cut into texture/blend runs) and the
+//    device: on a GPU renderer one SDL_RenderGeometry call per run; on the
+//    software renderer the frame composed on the CPU and handed to SDL as one
+//    texture update and one copy.
 //  - per sprite: the same renderers sorted the same way, and for each one its
 //    destination rectangle and angle from the transform, colour and alpha
 //    modulation and SDL_RenderCopyExF; each glyph an SDL_RenderCopyF.
-// Both run with SDL's command batching on, so "queue" is what the frame costs
-// the game (the time to hand the frame to SDL) and "raster" is SDL's software
-// rasteriser running the queued commands (the same pixels either way).
+// Both run with SDL's command batching on, so "queue" is the time to hand the
+// frame to SDL (for the composing software device: composing it too) and
+// "raster" is SDL running the queued commands (SDL_RenderFlush: on the
+// software renderer its rasteriser, on a GPU renderer the driver calls); the
+// frame costs their sum.
 // BENCH_RENDER_DRIVER picks another SDL render driver (e.g. opengl under Xvfb).
-// The last lines print the queueing cost per frame, the draw calls per frame
-// and the ratio; the goal is at most 8 calls and at least twice as fast.
+// The last lines print both per frame, the calls into SDL per frame (every
+// draw, state change and upload) and the ratios; the goal is at most 8 calls
+// and the whole frame at least twice as fast.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -52,7 +57,7 @@ constexpr int kGlyphs = 300;
 struct Result {
   double queueUs = 0, rasterUs = 0;
   long long frames = 0;
-  int drawCalls = 0;
+  int sdlCalls = 0;
   long long allocsPerFrame = -1;
 };
 Result g_batched, g_perSprite;
@@ -165,9 +170,9 @@ void BM_Batched(benchmark::State& state) {
     r.queueUs += Us(t0, t1);
     r.rasterUs += Us(t1, t2);
     ++r.frames;
-    r.drawCalls = b.device->drawCalls;
+    r.sdlCalls = b.device->sdlCalls;
   }
-  state.counters["draw_calls"] = r.drawCalls;
+  state.counters["sdl_calls"] = r.sdlCalls;
   state.counters["queue_us"] = r.queueUs / static_cast<double>(r.frames);
   g_batched = r;
 }
@@ -185,6 +190,7 @@ void BM_PerSprite(benchmark::State& state) {
     int calls = 0;
     SDL_SetRenderDrawColor(b.renderer, 26, 30, 40, 255);
     SDL_RenderClear(b.renderer);
+    calls += 2;
     b.order.assign(b.sprites.begin(), b.sprites.end());
     std::stable_sort(b.order.begin(), b.order.end(), [](const SpriteRenderer* x, const SpriteRenderer* y) {
       return x->sortingLayer != y->sortingLayer ? x->sortingLayer < y->sortingLayer : x->sortingOrder < y->sortingOrder;
@@ -206,7 +212,7 @@ void BM_PerSprite(benchmark::State& state) {
       const int flip = (s->flipX ? SDL_FLIP_HORIZONTAL : 0) | (s->flipY ? SDL_FLIP_VERTICAL : 0);
       SDL_RenderCopyExF(b.renderer, atlas, &src, &dst, -static_cast<double>(t.eulerAngles().z), &centre,
                         static_cast<SDL_RendererFlip>(flip));
-      ++calls;
+      calls += 3;
     }
     // The text run: its glyph quads, one copy each.
     b.glyphList.Begin();
@@ -227,11 +233,11 @@ void BM_PerSprite(benchmark::State& state) {
     r.queueUs += Us(t0, t1);
     r.rasterUs += Us(t1, t2);
     ++r.frames;
-    r.drawCalls = calls;
+    r.sdlCalls = calls;
   }
   SDL_SetTextureColorMod(atlas, 255, 255, 255);
   SDL_SetTextureAlphaMod(atlas, 255);
-  state.counters["draw_calls"] = r.drawCalls;
+  state.counters["sdl_calls"] = r.sdlCalls;
   state.counters["queue_us"] = r.queueUs / static_cast<double>(r.frames);
   g_perSprite = r;
 }
@@ -265,12 +271,14 @@ int main(int argc, char** argv) {
   if (g_batched.frames == 0 || g_perSprite.frames == 0) return 0;
   auto per = [](const Result& r, double total) { return total / static_cast<double>(r.frames); };
   const double bq = per(g_batched, g_batched.queueUs), pq = per(g_perSprite, g_perSprite.queueUs);
+  const double br = per(g_batched, g_batched.rasterUs), pr = per(g_perSprite, g_perSprite.rasterUs);
   std::printf("\nrenderer: %s, 1280x720, %d sprites + %d glyphs per frame\n", TheBench().driverName.c_str(), kSprites, kGlyphs);
-  std::printf("batched:    queue %8.1f us/frame, raster %8.1f us/frame, %5d draw calls/frame, %lld allocations in a warm frame\n",
-              bq, per(g_batched, g_batched.rasterUs), g_batched.drawCalls, g_batched.allocsPerFrame);
+  std::printf("batched:    queue %8.1f us, raster %8.1f us, frame %8.1f us, %5d calls into SDL, %lld allocations in a warm frame\n",
+              bq, br, bq + br, g_batched.sdlCalls, g_batched.allocsPerFrame);
   std::printf("batched, our part alone (null device): %8.1f us/frame\n", g_nullUs);
-  std::printf("per sprite: queue %8.1f us/frame, raster %8.1f us/frame, %5d draw calls/frame\n", pq,
-              per(g_perSprite, g_perSprite.rasterUs), g_perSprite.drawCalls);
-  std::printf("queueing ratio (per sprite / batched): %.2fx (goal >= 2x, <= 8 draw calls)\n", pq / bq);
+  std::printf("per sprite: queue %8.1f us, raster %8.1f us, frame %8.1f us, %5d calls into SDL\n", pq, pr, pq + pr,
+              g_perSprite.sdlCalls);
+  std::printf("per sprite / batched: frame %.2fx, queue %.2fx (goal: frame >= 2x with <= 8 calls into SDL)\n",
+              (pq + pr) / (bq + br), pq / bq);
   return 0;
 }

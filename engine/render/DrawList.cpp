@@ -22,7 +22,8 @@ void DrawList::Begin() {
 
 void DrawList::BeginItem(TextureId texture, BlendMode blend, int sortingLayer, int orderInLayer, const void* tag) {
   if (open_) EndItem();
-  items_.push_back({SortKey(sortingLayer, orderInLayer), texture, blend, static_cast<std::uint32_t>(indices_.size()), 0, tag});
+  items_.push_back({SortKey(sortingLayer, orderInLayer), texture, blend, static_cast<std::uint32_t>(indices_.size()), 0, tag,
+                    static_cast<std::uint32_t>(vertices_.size()), 0});
   open_ = true;
 }
 
@@ -30,6 +31,7 @@ void DrawList::EndItem() {
   if (!open_) return;
   DrawItem& it = items_.back();
   it.indexCount = static_cast<std::uint32_t>(indices_.size()) - it.firstIndex;
+  it.vertexCount = static_cast<std::uint32_t>(vertices_.size()) - it.firstVertex;
   if (it.indexCount == 0) items_.pop_back();
   open_ = false;
 }
@@ -69,12 +71,34 @@ void DrawList::End() {
   if (items_.size() > 1) SortItems();
   sorted_.resize(indices_.size());
   std::uint32_t out = 0;
-  for (const DrawItem& it : items_) {
+  for (std::uint32_t i = 0; i < items_.size(); ++i) {
+    const DrawItem& it = items_[i];
     if (batches_.empty() || batches_.back().texture != it.texture || batches_.back().blend != it.blend)
-      batches_.push_back({it.texture, it.blend, out, 0});
+      batches_.push_back({it.texture, it.blend, out, 0, i, 0});
     std::copy_n(indices_.begin() + it.firstIndex, it.indexCount, sorted_.begin() + out);
     out += it.indexCount;
     batches_.back().indexCount += it.indexCount;
+    ++batches_.back().itemCount;
+  }
+}
+
+void DrawList::GatherBatch(const DrawBatch& batch, std::vector<Vertex>& vertices, std::vector<int>& indices) const {
+  vertices.clear();
+  indices.clear();
+  std::uint32_t at = batch.firstIndex;
+  for (std::uint32_t i = batch.firstItem; i < batch.firstItem + batch.itemCount && i < items_.size(); ++i) {
+    const DrawItem& it = items_[i];
+    const int base = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), vertices_.begin() + it.firstVertex, vertices_.begin() + it.firstVertex + it.vertexCount);
+    const int first = static_cast<int>(it.firstVertex), count = static_cast<int>(it.vertexCount);
+    for (std::uint32_t k = 0; k + 3 <= it.indexCount; k += 3) {
+      const int a = sorted_[at + k] - first, b = sorted_[at + k + 1] - first, c = sorted_[at + k + 2] - first;
+      if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+      indices.push_back(base + a);
+      indices.push_back(base + b);
+      indices.push_back(base + c);
+    }
+    at += it.indexCount;
   }
 }
 

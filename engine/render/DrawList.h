@@ -38,6 +38,8 @@ struct DrawItem {
   std::uint32_t firstIndex;  // into the submission-order index list
   std::uint32_t indexCount;
   const void* tag;           // who submitted it (tests, debugging)
+  std::uint32_t firstVertex; // its vertices, which its indices refer to
+  std::uint32_t vertexCount;
 };
 
 struct DrawBatch {
@@ -45,6 +47,8 @@ struct DrawBatch {
   BlendMode blend;
   std::uint32_t firstIndex;  // into indices()
   std::uint32_t indexCount;
+  std::uint32_t firstItem;   // into items()
+  std::uint32_t itemCount;
 };
 
 class DrawList {
@@ -69,6 +73,10 @@ class DrawList {
   }
   // Sorts and batches.
   void End();
+  // One batch's own geometry (after End): its items' vertices in draw order and
+  // indices into them. Indices outside their item's vertices are dropped with
+  // their triangle. The vectors are cleared first and keep their capacity.
+  void GatherBatch(const DrawBatch& batch, std::vector<Vertex>& vertices, std::vector<int>& indices) const;
 
   const std::vector<Vertex>& vertices() const { return vertices_; }
   // Sorted indices (after End).

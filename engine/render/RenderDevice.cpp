@@ -34,6 +34,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, int w, int h, bool owne
 SdlRenderDevice::~SdlRenderDevice() {
   for (Slot& s : slots_)
     if (s.texture) SDL_DestroyTexture(s.texture);
+  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
   if (owned_ && renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -63,148 +64,116 @@ SDL_Texture* SdlRenderDevice::Bind(TextureId id) {
   if (s.texture && s.version == data->version) return s.texture;
   if (s.texture && (s.w != data->width || s.h != data->height)) {
     SDL_DestroyTexture(s.texture);
+    ++sdlCalls;
     s.texture = nullptr;
   }
   if (!s.texture) {
     s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, data->width, data->height);
+    ++sdlCalls;
     if (!s.texture) {
       Log::Error("cannot make texture '" + data->name + "': " + SDL_GetError());
       return nullptr;
     }
     SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(s.texture, data->smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    sdlCalls += 2;
+    s.blend = BlendMode::Alpha;
     s.w = data->width;
     s.h = data->height;
   }
   SDL_UpdateTexture(s.texture, nullptr, data->pixels.data(), data->width * 4);
+  ++sdlCalls;
   s.version = data->version;
   return s.texture;
 }
 
 void SdlRenderDevice::Clear(Color c) {
-  SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), 255);
-  SDL_RenderClear(renderer_);
-}
-
-// SDL's software renderer rasterises textured triangles with reads outside
-// the texture for large magnified quads (it has crashed on a full-screen
-// backdrop and drawn a neighbouring atlas region into a panel). Upright
-// quads of one colour, nearly everything the game draws, go through its
-// rectangle copy or fill instead, which sample exactly; the rest stays
-// triangles.
-bool SdlRenderDevice::RectOf(const SDL_Vertex* v, const int* idx, RectCopy& out) {
-  // Two triangles over four distinct corners.
-  int corner[4];
-  int n = 0;
-  for (int i = 0; i < 6; ++i) {
-    bool seen = false;
-    for (int k = 0; k < n; ++k) seen = seen || corner[k] == idx[i];
-    if (seen) continue;
-    if (n == 4) return false;
-    corner[n++] = idx[i];
-  }
-  if (n != 4) return false;
-  const SDL_Vertex& a = v[corner[0]];
-  float x0 = a.position.x, x1 = a.position.x, y0 = a.position.y, y1 = a.position.y;
-  for (int k = 1; k < 4; ++k) {
-    const SDL_Vertex& c = v[corner[k]];
-    if (c.color.r != a.color.r || c.color.g != a.color.g || c.color.b != a.color.b || c.color.a != a.color.a) return false;
-    x0 = std::min(x0, c.position.x), x1 = std::max(x1, c.position.x);
-    y0 = std::min(y0, c.position.y), y1 = std::max(y1, c.position.y);
-  }
-  if (x1 <= x0 || y1 <= y0) return false;
-  // Each corner on its own corner of the rectangle, u following x only and v following y only.
-  float uAt[2] = {0, 0}, vAt[2] = {0, 0};
-  bool setU[2] = {false, false}, setV[2] = {false, false}, seenCorner[4] = {false, false, false, false};
-  for (int k = 0; k < 4; ++k) {
-    const SDL_Vertex& c = v[corner[k]];
-    const bool left = c.position.x == x0, right = c.position.x == x1, top = c.position.y == y0, bottom = c.position.y == y1;
-    if (!(left || right) || !(top || bottom)) return false;
-    const int cx = right ? 1 : 0, cy = bottom ? 1 : 0;
-    if (seenCorner[cy * 2 + cx]) return false;
-    seenCorner[cy * 2 + cx] = true;
-    if (!setU[cx]) uAt[cx] = c.tex_coord.x, setU[cx] = true;
-    else if (uAt[cx] != c.tex_coord.x) return false;
-    if (!setV[cy]) vAt[cy] = c.tex_coord.y, setV[cy] = true;
-    else if (vAt[cy] != c.tex_coord.y) return false;
-  }
-  out.x = x0, out.y = y0, out.w = x1 - x0, out.h = y1 - y0;
-  out.u0 = uAt[0], out.u1 = uAt[1], out.v0 = vAt[0], out.v1 = vAt[1];
-  out.r = a.color.r, out.g = a.color.g, out.b = a.color.b, out.a = a.color.a;
-  return true;
-}
-
-void SdlRenderDevice::DrawRect(SDL_Texture* tex, const TextureData* data, BlendMode blend, const RectCopy& r) {
-  const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-  const SDL_FRect dst{r.x, r.y, r.w, r.h};
-  const int tw = data ? data->width : 0, th = data ? data->height : 0;
-  const float su0 = std::min(r.u0, r.u1) * static_cast<float>(tw), su1 = std::max(r.u0, r.u1) * static_cast<float>(tw);
-  const float sv0 = std::min(r.v0, r.v1) * static_cast<float>(th), sv1 = std::max(r.v0, r.v1) * static_cast<float>(th);
-  const SDL_Rect src{static_cast<int>(std::lround(su0)), static_cast<int>(std::lround(sv0)),
-                     static_cast<int>(std::lround(su1 - su0)), static_cast<int>(std::lround(sv1 - sv0))};
-  if (!tex || src.w <= 0 || src.h <= 0) {
-    // No texture, or one texel stretched over the rectangle (the white block
-    // under untextured shapes): a fill of the colour times that texel.
-    std::uint32_t texel = 0xFFFFFFFFu;
-    if (tex && data && tw > 0 && th > 0) {
-      const int x = std::clamp(static_cast<int>(su0), 0, tw - 1), y = std::clamp(static_cast<int>(sv0), 0, th - 1);
-      texel = data->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(tw) + static_cast<std::size_t>(x)];
-    }
-    auto mul = [](Uint8 c, std::uint32_t t) { return static_cast<Uint8>((c * (t & 0xFFu) + 127u) / 255u); };
-    SDL_SetRenderDrawBlendMode(renderer_, mode);
-    SDL_SetRenderDrawColor(renderer_, mul(r.r, texel >> 16), mul(r.g, texel >> 8), mul(r.b, texel), mul(r.a, texel >> 24));
-    SDL_RenderFillRectF(renderer_, &dst);
+  if (software_) {
+    frameScale_ = std::clamp(scale_, 0.01f, 1.0f);
+    const int fw = std::max(1, static_cast<int>(static_cast<float>(w_) * frameScale_));
+    const int fh = std::max(1, static_cast<int>(static_cast<float>(h_) * frameScale_));
+    if (frame_.width() != fw || frame_.height() != fh) frame_.Resize(fw, fh);
+    frame_.Clear(c);
+    frameDrawn_ = true;
     return;
   }
-  const int flip = (r.u0 > r.u1 ? SDL_FLIP_HORIZONTAL : 0) | (r.v0 > r.v1 ? SDL_FLIP_VERTICAL : 0);
-  SDL_SetTextureColorMod(tex, r.r, r.g, r.b);
-  SDL_SetTextureAlphaMod(tex, r.a);
-  SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  SDL_SetTextureColorMod(tex, 255, 255, 255);
-  SDL_SetTextureAlphaMod(tex, 255);
-}
-
-void SdlRenderDevice::FlushTriangles(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount) {
-  if (triangles_.empty()) return;
-  if (SDL_RenderGeometry(renderer_, tex, v, vertexCount, triangles_.data(), static_cast<int>(triangles_.size())) != 0) {
-    static bool reported = false;
-    if (!reported) Log::Error(std::string("SDL_RenderGeometry failed: ") + SDL_GetError());
-    reported = true;
-  }
-  triangles_.clear();
+  SDL_SetRenderDrawColor(renderer_, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), 255);
+  SDL_RenderClear(renderer_);
+  sdlCalls += 2;
+  ++drawCalls;
 }
 
 void SdlRenderDevice::Draw(const DrawList& list) {
-  const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
-  const int vertexCount = static_cast<int>(list.vertices().size());
-  const int* indices = list.indices().data();
+  for (const DrawBatch& b : list.batches()) trianglesDrawn += static_cast<int>(b.indexCount / 3);
+  if (!software_) {
+    DrawGeometry(list);
+    return;
+  }
+  if (!frameDrawn_) Clear(Color::black());
+  frame_.Draw(list, frameScale_);
+}
+
+void SdlRenderDevice::DrawGeometry(const DrawList& list) {
   for (const DrawBatch& b : list.batches()) {
     SDL_Texture* tex = Bind(b.texture);
-    if (tex) SDL_SetTextureBlendMode(tex, b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    const int* first = indices + b.firstIndex;
-    const int count = static_cast<int>(b.indexCount);
-    int i = 0;
-    if (software_) {
-      const TextureData* data = Textures::Get(b.texture);
-      RectCopy rect;
-      for (; i + 6 <= count; i += 6) {
-        if (!RectOf(vertices, first + i, rect)) {
-          triangles_.insert(triangles_.end(), first + i, first + i + 6);
-          continue;
-        }
-        FlushTriangles(tex, vertices, vertexCount);  // what came before stays under it
-        DrawRect(tex, data, b.blend, rect);
+    if (tex) {
+      Slot& s = slots_[b.texture];
+      if (s.blend != b.blend) {
+        SDL_SetTextureBlendMode(tex, b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        ++sdlCalls;
+        s.blend = b.blend;
       }
+    } else if (drawBlend_ != static_cast<int>(b.blend)) {
+      // Untextured geometry blends with the renderer's draw blend mode.
+      SDL_SetRenderDrawBlendMode(renderer_, b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+      ++sdlCalls;
+      drawBlend_ = static_cast<int>(b.blend);
     }
-    triangles_.insert(triangles_.end(), first + i, first + count);
-    FlushTriangles(tex, vertices, vertexCount);
+    list.GatherBatch(b, batchVertices_, batchIndices_);
+    if (batchIndices_.empty()) continue;
+    const int ok = SDL_RenderGeometry(renderer_, tex, reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
+                                      static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                                      static_cast<int>(batchIndices_.size()));
+    ++sdlCalls;
     ++drawCalls;
-    trianglesDrawn += static_cast<int>(b.indexCount / 3);
+    if (ok != 0) {
+      static bool reported = false;
+      if (!reported) Log::Error(std::string("SDL_RenderGeometry failed: ") + SDL_GetError());
+      reported = true;
+    }
   }
 }
 
+void SdlRenderDevice::Finish() {
+  if (!software_ || !frameDrawn_) return;
+  frameDrawn_ = false;
+  const int fw = frame_.width(), fh = frame_.height();
+  if (!frameTexture_ || frameTextureW_ != fw || frameTextureH_ != fh) {
+    if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+    frameTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, fw, fh);
+    sdlCalls += 2;
+    if (!frameTexture_) {
+      Log::Error(std::string("cannot make the frame texture: ") + SDL_GetError());
+      return;
+    }
+    // The frame replaces what is under it.
+    SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
+    ++sdlCalls;
+    frameTextureW_ = fw;
+    frameTextureH_ = fh;
+  }
+  SDL_UpdateTexture(frameTexture_, nullptr, frame_.pixels().data(), fw * 4);
+  // In the target's logical size: with a render scale set, SDL maps it 1:1 onto the smaller target.
+  const SDL_FRect dst{0.0f, 0.0f, static_cast<float>(w_), static_cast<float>(h_)};
+  SDL_RenderCopyF(renderer_, frameTexture_, nullptr, &dst);
+  sdlCalls += 2;
+  ++drawCalls;
+}
+
 void SdlRenderDevice::Present() {
-  if (!surface_) SDL_RenderPresent(renderer_);
+  if (surface_) return;
+  SDL_RenderPresent(renderer_);
+  ++sdlCalls;
 }
 
 bool ReadTargetPixels(SDL_Renderer* renderer, int w, int h, std::vector<std::uint32_t>& argb) {

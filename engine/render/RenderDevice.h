@@ -1,6 +1,11 @@
 #pragma once
 // Where batches go: an SDL renderer (window, off-screen target, software
 // surface) or nothing at all (headless runs).
+//
+// On a GPU renderer each batch is one SDL_RenderGeometry call with the batch's
+// own vertices. On SDL's software renderer the device composes the frame on
+// the CPU (SoftwareRasterizer.h) and hands it over in Finish as one texture
+// update and one copy.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,6 +13,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
@@ -27,12 +33,16 @@ class RenderDevice {
   virtual void Clear(Color c) = 0;
   // Draws every batch of the list.
   virtual void Draw(const DrawList& list) = 0;
+  // Hands what was drawn since the last Clear to the target (a device that
+  // composes its frame itself); the render system calls it at the end of a view.
+  virtual void Finish() {}
   virtual void Present() {}
 
   // Counters of the current frame, reset by ResetStats.
-  int drawCalls = 0;
-  int trianglesDrawn = 0;
-  void ResetStats() { drawCalls = trianglesDrawn = 0; }
+  int drawCalls = 0;       // draws handed to the target (the null device: batches it would draw)
+  int sdlCalls = 0;        // every call into SDL: draws, state changes, uploads
+  int trianglesDrawn = 0;  // triangles of the lists drawn
+  void ResetStats() { drawCalls = sdlCalls = trianglesDrawn = 0; }
 };
 
 // Draws nothing; counts what it would have drawn.
@@ -65,7 +75,13 @@ class SdlRenderDevice : public RenderDevice {
   int height() const override { return h_; }
   void Clear(Color c) override;
   void Draw(const DrawList& list) override;
+  void Finish() override;
   void Present() override;
+  // Whether the frame is composed on the CPU (SDL's software renderer).
+  bool composes() const { return software_; }
+  // The render scale the caller set on the SDL renderer (SDL_RenderSetScale):
+  // a composing device composes a frame that much smaller.
+  void SetScale(float scale) { scale_ = scale; }
   SDL_Renderer* renderer() const { return renderer_; }
   // The surface of a software device, else null.
   SDL_Surface* surface() const { return surface_; }
@@ -77,24 +93,26 @@ class SdlRenderDevice : public RenderDevice {
     SDL_Texture* texture = nullptr;
     std::uint32_t version = 0;
     int w = 0, h = 0;
+    BlendMode blend = BlendMode::Alpha;
   };
-  // An upright rectangle of one colour, as the software renderer copies it.
-  struct RectCopy {
-    float x = 0, y = 0, w = 0, h = 0;
-    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // at the left/top and right/bottom edges
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
-  };
-  // Whether the two triangles at indices[0..5] form such a rectangle.
-  static bool RectOf(const SDL_Vertex* v, const int* indices, RectCopy& out);
-  void DrawRect(SDL_Texture* tex, const TextureData* data, BlendMode blend, const RectCopy& r);
-  void FlushTriangles(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount);
+  void DrawGeometry(const DrawList& list);
   SDL_Renderer* renderer_;
   bool software_ = false;
-  std::vector<int> triangles_;
   SDL_Surface* surface_ = nullptr;
   int w_, h_;
   bool owned_;
   std::vector<Slot> slots_;
+  // GPU renderers: one batch's own vertices and indices.
+  std::vector<Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
+  int drawBlend_ = -1;  // the renderer's draw blend mode as last set (untextured geometry)
+  // Software renderer: the composed frame and the streaming texture it is handed over in.
+  SoftwareRasterizer frame_;
+  SDL_Texture* frameTexture_ = nullptr;
+  int frameTextureW_ = 0, frameTextureH_ = 0;
+  bool frameDrawn_ = false;
+  float scale_ = 1.0f;
+  float frameScale_ = 1.0f;  // the scale the current frame is composed at
 };
 
 // Reads the pixels of an SDL renderer's current target into an ARGB buffer.

@@ -36,6 +36,7 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::Render() {
   if (!windowDevice_) return;
+  windowDevice_->SetScale(1.0f);
   if (renderScale_ >= 1.0f || !RenderScaled()) DrawTo(*windowDevice_);
   windowDevice_->Present();
 }
@@ -58,7 +59,9 @@ bool RenderSystem::RenderScaled() {
   if (SDL_SetRenderTarget(r, scaledTarget_) != 0) return false;
   // The draw lists are in logical pixels; the scale maps them into the smaller target.
   SDL_RenderSetScale(r, renderScale_, renderScale_);
+  windowDevice_->SetScale(renderScale_);
   DrawTo(*windowDevice_);
+  windowDevice_->SetScale(1.0f);
   SDL_SetRenderTarget(r, nullptr);
   SDL_RenderCopy(r, scaledTarget_, nullptr, nullptr);
   return true;
@@ -102,7 +105,9 @@ void RenderSystem::DrawTo(RenderDevice& device) {
   }
   if (!cleared) device.Clear(Color::black());
   Pass(device, nullptr);
+  device.Finish();
   stats_.drawCalls = device.drawCalls;
+  stats_.sdlCalls = device.sdlCalls;
   stats_.triangles = device.trianglesDrawn;
 }
 

@@ -12,7 +12,9 @@
 // submission) and drawn in batches: one SDL_RenderGeometry call per run of
 // items that share a texture and blend mode. Then the screen-space pass:
 // screen-space renderers and the `overlay` listeners (the UI toolkit) add
-// geometry in target pixels, sorted and batched the same way.
+// geometry in target pixels, sorted and batched the same way. On SDL's
+// software renderer the device composes the view on the CPU instead and hands
+// it over once, at the end (RenderDevice.h).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,7 +40,8 @@ struct RenderOptions {
 struct RenderStats {
   int passes = 0;
   int items = 0;
-  int drawCalls = 0;
+  int drawCalls = 0;  // see RenderDevice's counters
+  int sdlCalls = 0;
   int triangles = 0;
 };
 
