@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
+
+#include "support/IncludeScan.h"
 
 namespace {
 
@@ -14,21 +14,11 @@ namespace fs = std::filesystem;
 
 // "file:line includes target" for each include of `folder` that starts with one of `banned`.
 std::vector<std::string> BannedIncludes(const fs::path& folder, const std::vector<std::string>& banned) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
   std::vector<std::string> found;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path());
-    std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-      std::smatch m;
-      if (!std::regex_search(text, m, kInclude)) continue;
-      const std::string target = m[1];
-      for (const auto& prefix : banned)
-        if (target.rfind(prefix, 0) == 0)
-          found.push_back(entry.path().string() + ":" + std::to_string(line) + " includes " + target);
-    }
-  }
+  for (const auto& inc : testsupport::ScanIncludes(folder))
+    for (const auto& prefix : banned)
+      if (inc.target.rfind(prefix, 0) == 0)
+        found.push_back(inc.file.string() + ":" + std::to_string(inc.line) + " includes " + inc.target);
   return found;
 }
 

@@ -9,9 +9,11 @@
 #include <engine/core/StaticState.h>
 
 #include "GameMenu/Manager/GameMenu_Controller.h"
+#include "GamePlay/Character/Enemy/EnemyScaling.h"
 #include "GamePlay/Managers/StageOnline.h"
 #include "GamePlay/Managers/StageResult.h"
 #include "GamePlay/Managers/StageWave.h"
+#include "Scripts/Datas/Equipments/EquipmentValues.h"
 #include "Scripts/Datas/GameSetup.h"
 #include "Scripts/Datas/GameTournamentSetup.h"
 #include "Shares/Advertisment/WatchInterstitial.h"
@@ -28,7 +30,8 @@ TEST_F(StaticResetTest, EveryHolderJoinsTheRegistry) {
        {"EventDispatcher", "TimeGame", "GameDatas", "GameSettings", "ServiceManager", "GameSetup",
         "GameTournamentSetup", "RemoteConfigClient", "RealtimeDatabaseManager", "GraphicManager", "Link",
         "StageResult", "StageOnline", "StageWave", "WatchInterstitial", "AdsManagerID", "TimeOnline", "AdsManager",
-        "GamePurchaser", "GameAnalytics", "ResourcesData", "GameMenu_Controller", "GameNotice"}) {
+        "GamePurchaser", "GameAnalytics", "ResourcesData", "GameMenu_Controller", "GameNotice", "EquipmentValues",
+        "EnemyScaling"}) {
     EXPECT_EQ(std::count(names.begin(), names.end(), holder), 1) << holder;
   }
   const auto downloaders = std::count_if(names.begin(), names.end(), [](const std::string& n) {
@@ -45,6 +48,8 @@ TEST_F(StaticResetTest, OneResetPutsStateBack) {
   StageOnline::postArena = [](const StageOnline::ArenaRun&, StageOnline::Done) {};
   StageWave::Install([] { return true; }, [] { return 12.0f; });
   GameMenu_Controller::AddAction(MenuAction::upgrade);
+  EquipmentValues::current.percentageHp = 50;
+  EnemyScaling::InstallArenaRank([] { return 9; });
 
   ResetStatics();
   EXPECT_EQ(GameSetup::stageSelected, 1);
@@ -54,6 +59,8 @@ TEST_F(StaticResetTest, OneResetPutsStateBack) {
   EXPECT_FALSE(StageOnline::postArena);
   EXPECT_FALSE(StageWave::bossAction());
   EXPECT_TRUE(GameMenu_Controller::actions().empty());
+  EXPECT_EQ(EquipmentValues::current.percentageHp, 0.0f);
+  EXPECT_EQ(EnemyScaling::ArenaRank(), 1);
 }
 
 }  // namespace

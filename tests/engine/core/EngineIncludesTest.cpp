@@ -3,36 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <regex>
 #include <string>
-#include <vector>
+
+#include "support/IncludeScan.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Include {
-  fs::path file;
-  int line = 0;
-  std::string target;
-  bool quoted = false;
-};
-
-std::vector<Include> EngineIncludes(const fs::path& engineDir) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
-  std::vector<Include> found;
-  for (const auto& entry : fs::recursive_directory_iterator(engineDir)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path());
-    std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-      std::smatch m;
-      if (std::regex_search(text, m, kInclude)) found.push_back({entry.path(), line, m[2], m[1] == "\""});
-    }
-  }
-  return found;
-}
+using Include = testsupport::IncludeLine;
 
 bool Inside(const fs::path& path, const fs::path& dir) {
   const fs::path rel = fs::weakly_canonical(path).lexically_relative(fs::weakly_canonical(dir));
@@ -59,7 +38,7 @@ std::string Breach(const Include& inc, const fs::path& root) {
 
 TEST(EngineIncludes, NoEngineFileIncludesAnythingOutsideTheEngine) {
   const fs::path root = ENGINE_SOURCE_DIR;
-  const auto includes = EngineIncludes(root / "engine");
+  const auto includes = testsupport::ScanIncludes(root / "engine");
   ASSERT_GT(includes.size(), 200u) << "the scan found too few includes to have read the engine";
   for (const auto& inc : includes) {
     const std::string why = Breach(inc, root);

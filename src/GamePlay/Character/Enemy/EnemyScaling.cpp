@@ -1,5 +1,7 @@
 #include "GamePlay/Character/Enemy/EnemyScaling.h"
 
+#include <engine/core/StaticState.h>
+
 float EnemyScaling::DifficultyFactor(GameLevel level) {
   switch (level) {
     case GameLevel::hard: return 1.2f;
@@ -67,3 +69,7 @@ float EnemyScaling::ContactDamage(float damage, float ratioDamageWithStage, Game
       return 0.0f;
   }
 }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("EnemyScaling", [] { EnemyScaling::InstallArenaRank(nullptr); });
+}  // namespace

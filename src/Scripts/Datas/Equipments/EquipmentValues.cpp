@@ -1,5 +1,7 @@
 #include "Scripts/Datas/Equipments/EquipmentValues.h"
 
+#include <engine/core/StaticState.h>
+
 #include "Scripts/Datas/ResourcesData.h"
 
 void EquipmentValues::CaculateData() {
@@ -14,3 +16,7 @@ void EquipmentValues::CaculateData() {
   }
   current = total;
 }
+
+namespace {
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("EquipmentValues", [] { EquipmentValues::current = {}; });
+}  // namespace
