@@ -5,6 +5,7 @@
 #include <exception>
 #include <mutex>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/services/CloudJsonTree.h"
 
 namespace engine {
@@ -222,7 +223,7 @@ void HttpCloudTree::Send(Op& op, const std::string& method, const std::string& u
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "topdown-heroes");
+  curl_easy_setopt(easy, CURLOPT_USERAGENT, App::UserAgent().c_str());
   if (method == "GET") {
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
   } else {

@@ -31,7 +31,7 @@ std::string Breach(const Include& inc, const fs::path& root) {
   if (inc.target.rfind("engine/", 0) == 0) return fs::exists(root / target) ? "" : "no such engine file";
   if (inc.quoted && fs::exists(inc.file.parent_path() / target))
     return Inside(inc.file.parent_path() / target, engineDir) ? "" : "a file outside engine/";
-  for (const fs::path& base : {root, root / "src", root / "tests", root / "bench"})
+  for (const fs::path& base : {root, root / "src", root / "tests", root / "bench", root / "server" / "treedb"})
     if (fs::exists(base / target)) return "a file of the checkout outside engine/ (" + (base / target).string() + ")";
   return "";
 }
@@ -65,6 +65,7 @@ TEST(EngineIncludes, TheRuleStopsEveryWayOut) {
       {"Scripts/Datas/GameSetup.h", false, false},
       {"src/main.cpp", true, false},
       {"support/EngineFixture.h", true, false},
+      {"TreeStore.h", true, false},
       {"../../src/main.cpp", true, false},
       {"engine/../src/main.cpp", true, false},
       {"/usr/include/stdio.h", false, false},
