@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -32,18 +34,121 @@ std::string ProblemAt(const json& value, std::size_t depth, std::size_t maxDepth
   if (depth > maxDepth) return "value nests deeper than " + std::to_string(maxDepth);
   if (value.is_object()) {
     for (const auto& [key, child] : value.items()) {
-      if (std::string p = CloudPath::KeyProblem(key); !p.empty()) return p + " ('" + key + "')";
+      if (std::string p = CloudPath::KeyProblem(key); !p.empty()) return p + " (" + CloudJsonTree::Dump(key) + ")";
       if (std::string p = ProblemAt(child, depth + 1, maxDepth); !p.empty()) return p;
     }
   } else if (value.is_array()) {
     for (const auto& child : value)
       if (std::string p = ProblemAt(child, depth + 1, maxDepth); !p.empty()) return p;
+  } else if (value.is_string()) {
+    // Saved or sent, such a text would come back changed.
+    if (!IsValidUtf8(value.get_ref<const std::string&>())) return "text is not valid UTF-8";
   } else if (value.is_number_float() && !std::isfinite(value.get<double>())) {
     return "number is not finite";
   } else if (value.is_binary() || value.is_discarded()) {
     return "not a JSON value";
   }
   return {};
+}
+
+std::size_t QuotedSize(const std::string& text) {
+  std::size_t n = 2;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\\' || c == '\b' || c == '\f' || c == '\n' || c == '\r' || c == '\t') n += 2;
+    else if (c < 0x20) n += 6;  // a six-character escape
+    else ++n;
+  }
+  return n;
+}
+
+void AddTextSize(const json& value, std::size_t& total, std::size_t stopAbove) {
+  if (total > stopAbove) return;
+  switch (value.type()) {
+    case json::value_t::object:
+      total += 2 + (value.empty() ? 0 : value.size() - 1);
+      for (auto it = value.begin(); it != value.end() && total <= stopAbove; ++it) {
+        total += QuotedSize(it.key()) + 1;
+        AddTextSize(it.value(), total, stopAbove);
+      }
+      return;
+    case json::value_t::array:
+      total += 2 + (value.empty() ? 0 : value.size() - 1);
+      for (auto it = value.begin(); it != value.end() && total <= stopAbove; ++it) AddTextSize(*it, total, stopAbove);
+      return;
+    case json::value_t::string:
+      total += QuotedSize(value.get_ref<const std::string&>());
+      return;
+    case json::value_t::boolean:
+      total += value.get<bool>() ? 4u : 5u;
+      return;
+    case json::value_t::null:
+      total += 4;
+      return;
+    default:
+      total += value.dump().size();  // a number
+      return;
+  }
+}
+
+// An array index as the tree writes it: digits without a leading zero.
+bool IndexOf(const std::string& segment, std::size_t& index) {
+  if (segment.empty() || segment.size() > 9 || (segment.size() > 1 && segment[0] == '0')) return false;
+  index = 0;
+  for (const char c : segment) {
+    if (c < '0' || c > '9') return false;
+    index = index * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return true;
+}
+
+// The array as the map of indices it stands for.
+json IndexMap(const json& array) {
+  json map = json::object();
+  for (std::size_t i = 0; i < array.size(); ++i)
+    if (!array[i].is_null()) map[std::to_string(i)] = array[i];
+  return map;
+}
+
+// The existing child named by `key`, or nullptr.
+json* ChildOf(json& node, const std::string& key) {
+  if (node.is_object()) {
+    auto it = node.find(key);
+    return it == node.end() ? nullptr : &*it;
+  }
+  std::size_t index = 0;
+  if (node.is_array() && IndexOf(key, index) && index < node.size()) return &node[index];
+  return nullptr;
+}
+
+// The child named by `key`, made when absent.
+json& ChildForWrite(json& node, const std::string& key) {
+  if (node.is_array()) {
+    std::size_t index = 0;
+    const bool isIndex = IndexOf(key, index);
+    if (isIndex && index < node.size()) return node[index];
+    if (isIndex && index == node.size()) return node.emplace_back();
+    node = IndexMap(node);
+  } else if (!node.is_object()) {
+    node = json::object();
+  }
+  return node[key];
+}
+
+void DropTrailingNulls(json& array) {
+  while (!array.empty() && array.back().is_null()) array.erase(array.size() - 1);
+}
+
+void EraseChild(json& node, const std::string& key) {
+  if (node.is_object()) {
+    node.erase(key);
+    return;
+  }
+  std::size_t index = 0;
+  if (!node.is_array() || !IndexOf(key, index) || index >= node.size()) return;
+  // A hole, so that the elements after it keep their indices.
+  node[index] = nullptr;
+  DropTrailingNulls(node);
 }
 
 int TypeRank(const json* v) {
@@ -94,12 +199,8 @@ const json* Descend(const json* node, const CloudPath& path) {
       auto it = node->find(segment);
       node = it == node->end() ? nullptr : &*it;
     } else if (node->is_array()) {
-      // Arrays are stored whole; their elements are reachable by index for reads.
       std::size_t index = 0;
-      bool digits = !segment.empty() && segment.size() < 10;
-      for (const char c : segment) digits = digits && c >= '0' && c <= '9';
-      if (!digits) return nullptr;
-      index = static_cast<std::size_t>(std::stoul(segment));
+      if (!IndexOf(segment, index)) return nullptr;
       node = index < node->size() ? &(*node)[index] : nullptr;
     } else {
       return nullptr;
@@ -110,7 +211,12 @@ const json* Descend(const json* node, const CloudPath& path) {
 
 }  // namespace
 
-std::optional<json> CloudJsonTree::ParseValue(std::string_view text, std::string* error, std::size_t maxDepth) {
+std::optional<json> CloudJsonTree::ParseValue(std::string_view text, std::string* error, std::size_t maxDepth,
+                                              std::size_t maxBytes) {
+  if (text.size() > maxBytes) {
+    if (error) *error = "JSON text longer than " + std::to_string(maxBytes) + " bytes";
+    return std::nullopt;
+  }
   if (NestingDepth(text) > maxDepth + 1) {
     if (error) *error = "JSON nests deeper than " + std::to_string(maxDepth);
     return std::nullopt;
@@ -120,15 +226,28 @@ std::optional<json> CloudJsonTree::ParseValue(std::string_view text, std::string
     if (error) *error = "not valid JSON";
     return std::nullopt;
   }
-  if (std::string problem = ValueProblem(value, maxDepth); !problem.empty()) {
+  if (std::string problem = ProblemAt(value, 0, maxDepth); !problem.empty()) {
     if (error) *error = problem;
     return std::nullopt;
   }
   return value;
 }
 
-std::string CloudJsonTree::ValueProblem(const json& value, std::size_t maxDepth) {
-  return ProblemAt(value, 0, maxDepth);
+std::string CloudJsonTree::ValueProblem(const json& value, std::size_t maxDepth, std::size_t maxBytes) {
+  if (std::string problem = ProblemAt(value, 0, maxDepth); !problem.empty()) return problem;
+  if (TextSize(value, maxBytes) > maxBytes) return "value longer than " + std::to_string(maxBytes) + " bytes of JSON";
+  return {};
+}
+
+std::string CloudJsonTree::WriteProblem(const CloudPath& path) {
+  if (path.IsRoot()) return "the root of the tree cannot be written or removed";
+  return {};
+}
+
+std::size_t CloudJsonTree::TextSize(const json& value, std::size_t stopAbove) {
+  std::size_t total = 0;
+  AddTextSize(value, total, stopAbove);
+  return total;
 }
 
 json CloudJsonTree::Normalised(json value) {
@@ -141,7 +260,9 @@ json CloudJsonTree::Normalised(json value) {
     return value.empty() ? json(nullptr) : value;
   }
   if (value.is_array()) {
+    // Nulls inside stay as holes that keep the indices after them.
     for (auto& element : value) element = Normalised(std::move(element));
+    DropTrailingNulls(value);
     return value.empty() ? json(nullptr) : value;
   }
   return value;
@@ -152,6 +273,17 @@ std::string CloudJsonTree::Dump(const json& value) {
 }
 
 const json* CloudJsonTree::Find(const CloudPath& path) const { return Descend(&root_, path); }
+
+std::size_t CloudJsonTree::ArrayElementsOnPath(const CloudPath& path) const {
+  std::size_t count = 0;
+  const json* node = &root_;
+  for (const auto& segment : path.Segments()) {
+    if (node->is_array()) count += node->size();
+    node = ChildOf(const_cast<json&>(*node), segment);
+    if (!node) break;
+  }
+  return count;
+}
 
 std::optional<json> CloudJsonTree::Get(const CloudPath& path) const {
   const json* node = Find(path);
@@ -164,37 +296,30 @@ void CloudJsonTree::SetRoot(json root) {
   root_ = root.is_object() ? std::move(root) : json::object();
 }
 
-void CloudJsonTree::Set(const CloudPath& path, json value) {
+bool CloudJsonTree::Set(const CloudPath& path, json value) {
+  if (!WriteProblem(path).empty()) return false;
   value = Normalised(std::move(value));
-  if (path.IsRoot()) {
-    SetRoot(std::move(value));
-    return;
-  }
   const auto& segments = path.Segments();
   if (value.is_null()) {
     // Walk down as far as the path exists, remove the node, then prune parents
     // that were left empty.
     std::vector<json*> chain{&root_};
     for (std::size_t i = 0; i + 1 < segments.size(); ++i) {
-      json* node = chain.back();
-      if (!node->is_object()) return;
-      auto it = node->find(segments[i]);
-      if (it == node->end()) return;
-      chain.push_back(&*it);
+      json* child = ChildOf(*chain.back(), segments[i]);
+      if (!child) return true;  // already absent
+      chain.push_back(child);
     }
-    if (!chain.back()->is_object()) return;
-    chain.back()->erase(segments.back());
-    for (std::size_t i = chain.size() - 1; i > 0 && chain[i]->empty(); --i)
-      chain[i - 1]->erase(segments[i - 1]);
-    return;
+    EraseChild(*chain.back(), segments.back());
+    for (std::size_t i = chain.size() - 1; i > 0 && (chain[i]->is_object() || chain[i]->is_array()) &&
+                                           chain[i]->empty();
+         --i)
+      EraseChild(*chain[i - 1], segments[i - 1]);
+    return true;
   }
   json* node = &root_;
-  for (std::size_t i = 0; i + 1 < segments.size(); ++i) {
-    if (!node->is_object()) *node = json::object();
-    node = &(*node)[segments[i]];
-  }
-  if (!node->is_object()) *node = json::object();
-  (*node)[segments.back()] = std::move(value);
+  for (const auto& segment : segments) node = &ChildForWrite(*node, segment);
+  *node = std::move(value);
+  return true;
 }
 
 std::optional<json> CloudJsonTree::Query(const CloudPath& path, const std::optional<CloudPath>& orderBy,

@@ -1,5 +1,7 @@
 #include "engine/services/CloudPath.h"
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 
 std::string CloudPath::KeyProblem(std::string_view key) {
@@ -18,6 +20,8 @@ std::string CloudPath::KeyProblem(std::string_view key) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return "key contains a control character";
     }
   }
+  // A key that is not UTF-8 could not be written to the tree's file or sent as JSON.
+  if (!IsValidUtf8(key)) return "key is not valid UTF-8";
   return {};
 }
 

@@ -2,7 +2,8 @@
 // A node's place in the cloud tree: segments between '/'. Empty segments (a
 // leading, trailing or doubled '/') are folded away, so "a//b/" is "a/b". The
 // root is the path without segments. A segment may not contain '.', '#', '$',
-// '[' or ']' nor control characters, and is at most kMaxKeyBytes long.
+// '[' or ']' nor control characters, must be valid UTF-8, and is at most
+// kMaxKeyBytes long.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -51,6 +51,8 @@ Task<CloudSnapshot> MemoryCloudClient::Read(const CloudReference& ref) {
 Task<Unit> MemoryCloudClient::EnqueueWrite(const CloudReference& ref, json value) {
   if (!ref.IsValid()) return Task<Unit>::FromError(ref.Error());
   if (ref.IsQuery()) return Task<Unit>::FromError("cloud tree: cannot write to a query");
+  if (std::string problem = CloudJsonTree::WriteProblem(ref.Path()); !problem.empty())
+    return Task<Unit>::FromError("cloud tree: refused write: " + problem);
   if (std::string problem = CloudJsonTree::ValueProblem(value); !problem.empty())
     return Task<Unit>::FromError("cloud tree: refused value for '" + ref.Path().ToString() + "': " + problem);
   Op& op = Enqueue(Op::Kind::Write, ref);
@@ -78,6 +80,8 @@ Task<CloudTransactionResult> MemoryCloudClient::RunTransaction(const CloudRefere
                                                                CloudUpdateFunction update) {
   if (!ref.IsValid()) return Task<CloudTransactionResult>::FromError(ref.Error());
   if (ref.IsQuery()) return Task<CloudTransactionResult>::FromError("cloud tree: cannot run a transaction on a query");
+  if (std::string problem = CloudJsonTree::WriteProblem(ref.Path()); !problem.empty())
+    return Task<CloudTransactionResult>::FromError("cloud tree: refused transaction: " + problem);
   if (!update) return Task<CloudTransactionResult>::FromError("cloud tree: transaction without an update function");
   Op& op = Enqueue(Op::Kind::Transaction, ref);
   op.update = std::move(update);
@@ -114,14 +118,22 @@ bool MemoryCloudClient::Step(Op& op, bool& changed) {
       return true;
     }
     case Op::Kind::Write:
-      data.Set(path, std::move(op.value));
+      if (std::string problem = tree_->FitProblem(path, op.value); !problem.empty()) {
+        FailOp(op, "cloud tree: refused write at '" + path.ToString() + "': " + problem);
+        return true;
+      }
+      tree_->Apply(path, std::move(op.value));
       changed = true;
       op.writeTask.Complete();
       return true;
     case Op::Kind::Transaction: {
       std::optional<json> current = data.Get(path);
       if (op.proposed && current == op.seen) {
-        data.Set(path, std::move(op.proposal));
+        if (std::string problem = tree_->FitProblem(path, op.proposal); !problem.empty()) {
+          FailOp(op, "cloud tree: refused transaction at '" + path.ToString() + "': " + problem);
+          return true;
+        }
+        tree_->Apply(path, std::move(op.proposal));
         changed = true;
         op.transactionTask.Complete({true, data.Get(path)});
         return true;

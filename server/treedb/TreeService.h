@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "TreeStore.h"
+#include "engine/services/CloudJsonTree.h"
 
 namespace httplib {
 class Server;
@@ -29,7 +30,7 @@ namespace treedb {
 
 struct ServiceOptions {
   std::string secret;                     // the key of the players' tokens; required
-  std::size_t maxBodyBytes = 1u << 20;    // larger bodies are refused (413)
+  std::size_t maxBodyBytes = engine::CloudJsonTree::kMaxValueBytes;  // larger bodies are refused (413)
   std::size_t maxDepth = CloudPath::kMaxDepth;  // nesting of a written value (400 deeper)
   int readTimeoutMs = 5000;               // a client that stalls mid-request is dropped
   int writeTimeoutMs = 5000;

@@ -217,6 +217,35 @@ TEST_F(OnlineTest, RefusedPathsFailBeforeAnythingIsIssued) {
   engine::Log::SetSink({});
 }
 
+TEST_F(OnlineTest, WritesAtTheRootOrOnAPathWithAnEmptyPieceAreRefused) {
+  tree->Data().Set(engine::CloudPath::Parse("Backup/p1/LastBackup").value(), "25-01-02");
+  const nlohmann::json before = tree->Data().Root();
+  // What "Backup/" + id + "/LastBackup" and similar give with an empty id.
+  for (const char* path : {"", "/", "//", "Backup//LastBackup", "/LastBackup", "GiftCode/c/received//"}) {
+    SCOPED_TRACE(path);
+    int falses = 0;
+    auto no = [&](bool ok) { falses += ok ? 0 : 1; };
+    RealtimeDatabaseManager::UploadDatabaseJson(path, "{}", no);
+    RealtimeDatabaseManager::UploadDatabase(path, nullptr, no);
+    RealtimeDatabaseManager::DeleteDatabase(path, no);
+    RealtimeDatabaseManager::RunTransaction(
+        path, [](const std::optional<nlohmann::json>&) { return CloudTransactionStep::Commit(nullptr); }, no);
+    EXPECT_EQ(falses, 4) << "every write answers false inside the call";
+    EXPECT_EQ(cloud->PendingCount(), 0u);
+  }
+  Frames(3);
+  EXPECT_EQ(tree->Data().Root(), before);
+  // Reading the whole tree stays possible, and a trailing slash alone is no empty piece.
+  Snap whole;
+  RealtimeDatabaseManager::DownloadDatabase("", [&](Snap s) { whole = s; });
+  bool written = false;
+  RealtimeDatabaseManager::UploadDatabase("Backup/p2/", "x", [&](bool ok) { written = ok; });
+  Frames(3);
+  ASSERT_TRUE(whole && whole->value);
+  EXPECT_EQ(*whole->value, before);
+  EXPECT_TRUE(written);
+}
+
 TEST_F(OnlineTest, OrderedQueryAndMissingReference) {
   for (int i = 0; i < 5; ++i)
     tree->Data().Set(engine::CloudPath::Parse("T/playerDatas/p" + std::to_string(i)).value(),

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/CloudJsonTree.h"
 #include "engine/services/ICloudTree.h"
 
 namespace engine::testing {
@@ -47,7 +48,7 @@ class CloudTreeContract : public ::testing::Test {
   }
   template <typename T>
   static void ExpectOk(const Task<T>& task) {
-    EXPECT_TRUE(task.IsCompleted()) << (task.IsFailed() ? task.Error() : std::string("cancelled or pending"));
+    EXPECT_TRUE(task.IsCompleted()) << (task.IsFailed() ? task.Error().substr(0, 500) : std::string("cancelled or pending"));
   }
   CloudSnapshot Read(const CloudReference& ref, std::size_t client = 0) {
     auto task = Client(client).Read(ref);
@@ -80,6 +81,9 @@ TYPED_TEST_P(CloudTreeContract, PathsFoldEmptySegmentsAndRefuseForbiddenCharacte
       {"Backup/abc", "Backup/abc"},   {"/Backup//abc/", "Backup/abc"}, {"", ""},      {"///", ""},
       {"Version/Android/", "Version/Android"}, {"GiftCode/a.b", nullptr},      {"Gift#1", nullptr},
       {"Profile/$id", nullptr},       {"a/[0]", nullptr},              {"a]", nullptr}, {"tab\there", nullptr},
+      // Keys that are not UTF-8 (a stray byte, a cut sequence, an overlong form, a surrogate half).
+      {"Profile/\xff", nullptr},     {"Profile/ab\xc3", nullptr},      {"a/\xc0\xaf", nullptr}, {"a/\xed\xa0\x80", nullptr},
+      {"Profile/J\xc3\xbcrgen", "Profile/J\xc3\xbcrgen"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -170,9 +174,10 @@ TYPED_TEST_P(CloudTreeContract, SetValueStoresEachKindAndNullRemoves) {
   // Values the tree cannot hold are refused, and the node keeps its value.
   auto& client = this->Client();
   this->SetJson("slot", R"({"old": "value"})");
-  const json refused[] = {json({{"a.b", 1}}), json({{"ok", {{"$x", 1}}}}), json(std::nan(""))};
+  const json refused[] = {json({{"a.b", 1}}),          json({{"ok", {{"$x", 1}}}}), json(std::nan("")),
+                          json({{"bad\xff key", 1}}), json({{"ok", "text \xc3"}}),  json::array({"\xe2\x82"})};
   for (const auto& value : refused) {
-    SCOPED_TRACE(value.dump());
+    SCOPED_TRACE(value.dump(-1, ' ', false, json::error_handler_t::replace));
     auto task = client.SetValue(client.Reference("slot"), value);
     this->Await(task);
     EXPECT_TRUE(task.IsFailed());
@@ -361,6 +366,98 @@ TYPED_TEST_P(CloudTreeContract, OfflineRefusesReadsAtOnceAndQueuesWritesInOrder)
   (void)other;
 }
 
-REGISTER_TYPED_TEST_SUITE_P(CloudTreeContract, PathsFoldEmptySegmentsAndRefuseForbiddenCharacters, ReadGivesValueAndRawJsonOrASnapshotWithoutValue, SetValueStoresEachKindAndNullRemoves, RawJsonReplacesTheSubtreeAndParentsOfRemovedNodesGo, OneClientsWritesApplyInIssueOrderAndReadsSeeThem, QueryOrdersByChildAndKeepsTheLastN, TransactionsCommitCreateIfAbsentLeaveAloneAndAbort, ConcurrentTransactionsFromTwoHandlesBothCount, OfflineRefusesReadsAtOnceAndQueuesWritesInOrder);
+TYPED_TEST_P(CloudTreeContract, WritesAtTheRootAreRefusedAndTheTreeStays) {
+  this->SetJson("Backup/p1", R"({"Gold": 5})");
+  this->SetJson("Profile/p1", R"({"name": "Ann"})");
+  const json before = json::parse(R"({"Backup": {"p1": {"Gold": 5}}, "Profile": {"p1": {"name": "Ann"}}})");
+  auto& client = this->Client();
+  // "Backup/" + id + "/" with an empty id and no prefix at all folds to the root too.
+  for (const char* root : {"", "/", "//", "///"}) {
+    SCOPED_TRACE(std::string("'") + root + "'");
+    const CloudReference ref = client.Reference(root);
+    ASSERT_TRUE(ref.IsValid()) << "the root is a valid place to read";
+    auto value = client.SetValue(ref, json({{"x", 1}}));
+    auto raw = client.SetRawJson(ref, "{}");
+    auto removal = client.Remove(ref);
+    auto nullWrite = client.SetValue(ref, nullptr);
+    auto transaction = client.RunTransaction(ref, [](const auto&) { return CloudTransactionStep::Commit(nullptr); });
+    for (int i = 0; i < 2000 && client.PendingCount() > 0; ++i) this->PollAll();
+    for (const Task<Unit>* t : {&value, &raw, &removal, &nullWrite}) {
+      EXPECT_TRUE(t->IsFailed());
+      EXPECT_NE(t->Error().find("root"), std::string::npos) << t->Error();
+    }
+    EXPECT_TRUE(transaction.IsFailed());
+    EXPECT_NE(transaction.Error().find("root"), std::string::npos) << transaction.Error();
+    EXPECT_EQ(this->Read(root).value, before) << "a refused root write changed the tree";
+  }
+}
+
+TYPED_TEST_P(CloudTreeContract, ArrayElementsAreWrittenInPlaceAndTheOthersStay) {
+  struct Step {
+    const char* path;
+    json value;                      // null removes
+    std::vector<std::string> check;  // paths read after the step
+    std::vector<std::optional<json>> expected;
+  };
+  this->SetJson("arr", R"(["a", "b", "c"])");
+  this->SetJson("list", R"([{"n": 1}, {"n": 2}])");
+  const Step steps[] = {
+      {"arr/1", "B", {"arr", "arr/1"}, {json::array({"a", "B", "c"}), json("B")}},
+      {"arr/3", "d", {"arr"}, {json::array({"a", "B", "c", "d"})}},
+      {"list/0/n", 5, {"list"}, {json::parse(R"([{"n": 5}, {"n": 2}])")}},
+      {"list/1/m", true, {"list/1"}, {json::parse(R"({"n": 2, "m": true})")}},
+      {"arr/3", nullptr, {"arr"}, {json::array({"a", "B", "c"})}},
+      // A removed element leaves the later ones at their indices.
+      {"arr/1", nullptr, {"arr/0", "arr/1", "arr/2"}, {json("a"), std::nullopt, json("c")}},
+      {"arr/0", nullptr, {"arr/0", "arr/2"}, {std::nullopt, json("c")}},
+      {"arr/2", nullptr, {"arr"}, {std::nullopt}},
+  };
+  auto& client = this->Client();
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::string(step.path) + " = " + step.value.dump());
+    auto task = step.value.is_null() ? client.Remove(client.Reference(step.path))
+                                     : client.SetValue(client.Reference(step.path), step.value);
+    this->Await(task);
+    this->ExpectOk(task);
+    for (std::size_t i = 0; i < step.check.size(); ++i)
+      EXPECT_EQ(this->Read(step.check[i]).value, step.expected[i]) << step.check[i];
+  }
+  EXPECT_EQ(this->Read("list").value, json::parse(R"([{"n": 5}, {"n": 2, "m": true}])"));
+}
+
+TYPED_TEST_P(CloudTreeContract, ValuesOverTheSizeLimitAreRefused) {
+  auto& client = this->Client();
+  this->SetJson("banner", R"("old")");
+  const std::size_t limit = CloudJsonTree::kMaxValueBytes;
+  const std::string overText(limit, 'x');  // with its quotes, two bytes over
+  const std::string overJson = "\"" + overText + "\"";
+  auto value = client.SetValue(client.Reference("banner"), overText);
+  auto raw = client.SetRawJson(client.Reference("banner"), overJson);
+  auto transaction = client.RunTransaction(client.Reference("banner"),
+                                           [&](const auto&) { return CloudTransactionStep::Commit(overText); });
+  for (const auto* t : {&value, &raw}) {
+    this->Await(*t);
+    EXPECT_TRUE(t->IsFailed());
+  }
+  this->Await(transaction);
+  EXPECT_TRUE(transaction.IsFailed());
+  EXPECT_EQ(this->Read("banner").value, json("old"));
+  // Members add up the same way as one long text.
+  json many = json::object();
+  for (std::size_t i = 0; i < 64; ++i) many["k" + std::to_string(i)] = std::string(limit / 64, 'v');
+  auto map = client.SetValue(client.Reference("banner"), many);
+  this->Await(map);
+  EXPECT_TRUE(map.IsFailed());
+  EXPECT_EQ(this->Read("banner").value, json("old"));
+  // Just under the limit is stored whole.
+  const std::string under(limit - 2, 'y');
+  auto fits = client.SetValue(client.Reference("banner"), under);
+  this->Await(fits);
+  this->ExpectOk(fits);
+  const CloudSnapshot stored = this->Read("banner");
+  EXPECT_TRUE(stored.value == json(under)) << "the value just under the limit was not stored whole";
+}
+
+REGISTER_TYPED_TEST_SUITE_P(CloudTreeContract, PathsFoldEmptySegmentsAndRefuseForbiddenCharacters, ReadGivesValueAndRawJsonOrASnapshotWithoutValue, SetValueStoresEachKindAndNullRemoves, RawJsonReplacesTheSubtreeAndParentsOfRemovedNodesGo, OneClientsWritesApplyInIssueOrderAndReadsSeeThem, QueryOrdersByChildAndKeepsTheLastN, TransactionsCommitCreateIfAbsentLeaveAloneAndAbort, ConcurrentTransactionsFromTwoHandlesBothCount, OfflineRefusesReadsAtOnceAndQueuesWritesInOrder, WritesAtTheRootAreRefusedAndTheTreeStays, ArrayElementsAreWrittenInPlaceAndTheOthersStay, ValuesOverTheSizeLimitAreRefused);
 
 }  // namespace engine::testing

@@ -159,5 +159,58 @@ TEST(MemoryCloudTree, FileThatIsNotATreeIsKeptAsideAndTheTreeStartsEmpty) {
   }
 }
 
+TEST(MemoryCloudTree, FileOverTheSizeLimitIsKeptAsideUnread) {
+  constexpr std::size_t kLimit = 4096;
+  for (const std::size_t textBytes : {kLimit, kLimit + 1}) {
+    SCOPED_TRACE(textBytes);
+    TempDir dir;
+    const std::string file = dir.File("cloud-tree.json");
+    const std::string content = "{\"a\": \"" + std::string(textBytes - 9, 'x') + "\"}";
+    ASSERT_EQ(content.size(), textBytes);
+    std::ofstream(file) << content;
+    LogCapture log;
+    auto tree = MemoryCloudTree::Create(file, kLimit);
+    const bool over = textBytes > kLimit;
+    EXPECT_EQ(tree->Data().Root().empty(), over);
+    EXPECT_EQ(dir.FilesStartingWith("cloud-tree.json.broken-").size(), over ? 1u : 0u);
+    EXPECT_EQ(log.Contains(LogLevel::Warning, "over the limit"), over);
+  }
+  // The default limit is the tree's own.
+  TempDir dir;
+  const std::string file = dir.File("cloud-tree.json");
+  std::ofstream(file) << "{\"a\": \"" << std::string(CloudJsonTree::kMaxTreeBytes, 'x') << "\"}";
+  auto tree = MemoryCloudTree::Create(file);
+  EXPECT_TRUE(tree->Data().Root().empty());
+  EXPECT_EQ(dir.FilesStartingWith("cloud-tree.json.broken-").size(), 1u);
+}
+
+TEST(MemoryCloudTree, WritesThatWouldOutgrowTheTreeAreRefusedAndRemovalsMakeRoom) {
+  constexpr std::size_t kLimit = 4096;
+  auto tree = MemoryCloudTree::Create({}, kLimit);
+  auto client = tree->Connect();
+  const std::string big(1200, 'x');  // three fit, four do not
+  auto write = [&](const std::string& path, const json& value) {
+    auto task = client->SetValue(client->Reference(path), value);
+    PollsUntilDone(*client, task);
+    return task;
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(write("Backup/p" + std::to_string(i), big).IsCompleted()) << i;
+  auto over = write("Backup/one-too-many", big);
+  ASSERT_TRUE(over.IsFailed());
+  EXPECT_NE(over.Error().find("limit"), std::string::npos) << over.Error();
+  EXPECT_FALSE(tree->Data().Get(*CloudPath::Parse("Backup/one-too-many")));
+  // An array that a write turns into an object grows by its indices: counted too.
+  EXPECT_TRUE(write("list", json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})).IsCompleted());
+  // Rewriting a node in place, many times over, and writing after a removal still fit.
+  for (int i = 0; i < 50; ++i) EXPECT_TRUE(write("Backup/p0", big).IsCompleted());
+  auto removal = client->Remove(client->Reference("Backup/p1"));
+  PollsUntilDone(*client, removal);
+  EXPECT_TRUE(write("Backup/one-too-many", big).IsCompleted());
+  // Whether or not it still fits, a write that turns the array into an object
+  // never leaves a tree over its limit.
+  (void)write("list/x", 1);
+  EXPECT_LE(CloudJsonTree::Dump(tree->Data().Root()).size(), kLimit);
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <engine/core/Log.h>
 #include <engine/core/StaticState.h>
 #include <engine/scene/GameObject.h>
+#include <engine/services/CloudJsonTree.h>
 #include <engine/services/CloudPath.h>
 #include <engine/services/MemoryCloudClient.h>
 #include <engine/services/MemoryCloudTree.h>
@@ -102,6 +103,22 @@ std::optional<engine::CloudReference> RealtimeDatabaseManager::Reference(std::st
   return ref;
 }
 
+std::optional<engine::CloudReference> RealtimeDatabaseManager::WriteReference(std::string_view path) {
+  // Paths are built as "Backup/" + id: an empty id leaves an empty piece ("a//b",
+  // "/b"), or the root when every piece was empty. A write there would land on
+  // a parent node, or wipe the whole tree.
+  std::string problem;
+  if (auto parsed = engine::CloudPath::Parse(path); parsed && parsed->IsRoot())
+    problem = engine::CloudJsonTree::WriteProblem(*parsed);
+  else if (path.starts_with('/') || path.find("//") != std::string_view::npos)
+    problem = "a part of the path is empty";
+  if (!problem.empty()) {
+    engine::Log::Warning("Refused database path \"" + std::string(path) + "\" for a write: " + problem);
+    return std::nullopt;
+  }
+  return Reference(path);
+}
+
 std::optional<engine::CloudReference> RealtimeDatabaseManager::GetReference(std::string_view path) {
   if (!Instance()) return std::nullopt;
   return Reference(path);
@@ -127,7 +144,7 @@ engine::RoutineHandle RealtimeDatabaseManager::UploadDatabaseJson(std::string_vi
                                                                  BoolCallback callback) {
   RealtimeDatabaseManager* gateway = Instance();
   if (!gateway) return {};
-  auto ref = Reference(path);
+  auto ref = WriteReference(path);
   if (!ref) return gateway->StartRoutine(IERefused({}, std::move(callback)));
   return gateway->StartRoutine(IEWrite(gateway->database->SetRawJson(*ref, json), std::move(callback)));
 }
@@ -136,7 +153,7 @@ engine::RoutineHandle RealtimeDatabaseManager::UploadDatabase(std::string_view p
                                                              BoolCallback callback) {
   RealtimeDatabaseManager* gateway = Instance();
   if (!gateway) return {};
-  auto ref = Reference(path);
+  auto ref = WriteReference(path);
   if (!ref) return gateway->StartRoutine(IERefused({}, std::move(callback)));
   return gateway->StartRoutine(IEWrite(gateway->database->SetValue(*ref, value), std::move(callback)));
 }
@@ -144,7 +161,7 @@ engine::RoutineHandle RealtimeDatabaseManager::UploadDatabase(std::string_view p
 engine::RoutineHandle RealtimeDatabaseManager::DeleteDatabase(std::string_view path, BoolCallback callback) {
   RealtimeDatabaseManager* gateway = Instance();
   if (!gateway) return {};
-  auto ref = Reference(path);
+  auto ref = WriteReference(path);
   if (!ref) return gateway->StartRoutine(IERefused({}, std::move(callback)));
   return gateway->StartRoutine(IEWrite(gateway->database->Remove(*ref), std::move(callback)));
 }
@@ -154,7 +171,7 @@ engine::RoutineHandle RealtimeDatabaseManager::RunTransaction(std::string_view p
                                                              BoolCallback callback) {
   RealtimeDatabaseManager* gateway = Instance();
   if (!gateway) return {};
-  auto ref = Reference(path);
+  auto ref = WriteReference(path);
   if (!ref) return gateway->StartRoutine(IERefused({}, std::move(callback)));
   return gateway->StartRoutine(
       IETransaction(gateway->database->RunTransaction(*ref, std::move(function)), std::move(callback)));

@@ -15,7 +15,9 @@
 // The routine's first step runs inside the call; every other answer comes on
 // a later frame. No retries, no time-outs, no cache. A path holding a
 // character the database refuses in keys (. # $ [ ]) is refused here, before
-// anything is issued, with a log line.
+// anything is issued, with a log line; so is a write, removal or transaction
+// at the root or on a path with an empty piece ("Backup//x", "/x": an empty id
+// went into it), which would land on a parent node or wipe the whole tree.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -67,6 +69,8 @@ class RealtimeDatabaseManager : public engine::PersistentSingleton<RealtimeDatab
 
  private:
   static std::optional<engine::CloudReference> Reference(std::string_view path);
+  // As Reference, and refuses the root and paths with an empty piece.
+  static std::optional<engine::CloudReference> WriteReference(std::string_view path);
   std::shared_ptr<engine::ICloudTree> client_;
   bool pumped_ = false;
 };
