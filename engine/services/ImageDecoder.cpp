@@ -6,6 +6,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "engine/services/ImageStructure.h"
+
 namespace engine {
 namespace {
 
@@ -26,6 +28,11 @@ std::optional<RgbaImage> ImageDecoder::Decode(std::span<const std::uint8_t> byte
   // Only the two formats we expect; SDL_image would try many more.
   const bool png = IsPng(bytes);
   if (!png && !IsJpeg(bytes)) return fail("not a PNG or JPEG image");
+  // libpng and libjpeg retry and warn on damaged input, for seconds on some
+  // cut files; what does not pass the structure check never reaches them.
+  if (std::string problem = png ? ImageStructure::PngProblem(bytes, kMaxSide) : ImageStructure::JpegProblem(bytes, kMaxSide);
+      !problem.empty())
+    return fail(problem);
   static std::once_flag once;
   std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 

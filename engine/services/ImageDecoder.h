@@ -1,7 +1,8 @@
 #pragma once
 // PNG and JPEG bytes (a downloaded flag or banner) to 8-bit RGBA pixels, rows
-// top to bottom without padding. Bytes that are not such an image, or an image
-// larger than the limit, give nothing and a reason.
+// top to bottom without padding. Bytes that are not such an image, a file whose
+// structure is damaged or cut (see ImageStructure), or an image larger than the
+// limit, give nothing and a reason.
 #include <cstdint>
 #include <optional>
 #include <span>
