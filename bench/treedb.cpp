@@ -52,6 +52,7 @@ Figures Drive(int clients, int port, Step step) {
     threads.emplace_back([&, i] {
       httplib::Client client("127.0.0.1", port);
       client.set_keep_alive(true);
+      client.set_tcp_nodelay(true);
       client.set_read_timeout(10, 0);
       while (!stop) {
         const auto start = Clock::now();

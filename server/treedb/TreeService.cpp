@@ -133,6 +133,9 @@ void TreeService::Install() {
   const std::size_t threads = options_.threads;
   s.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
   s.set_payload_max_length(options_.maxBodyBytes);
+  // Replies go out as headers and body in two writes: without this, Nagle's
+  // rule holds the body until the client's delayed ACK, some 40 ms a request.
+  s.set_tcp_nodelay(true);
   s.set_read_timeout(options_.readTimeoutMs / 1000, (options_.readTimeoutMs % 1000) * 1000);
   s.set_write_timeout(options_.writeTimeoutMs / 1000, (options_.writeTimeoutMs % 1000) * 1000);
   s.set_keep_alive_timeout(options_.keepAliveSeconds);
