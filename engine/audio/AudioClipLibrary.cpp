@@ -131,7 +131,19 @@ bool AudioClipLibrary::LoadFile(const std::string& path, LoadReport* report) {
   AudioClipPtr clip;
   if (ext == ".json") {
     std::string text;
-    if (ReadText(path, text, error)) clip = ClipSynth::Synthesize(name, text, error);
+    if (ReadText(path, text, error)) {
+      const std::uint64_t key = Hasher(ClipSynth::kVersion).Text(text).value();
+      std::span<const std::uint8_t> cached;
+      if (cache_ && cache_->Find(key, cached) && cached.size() % (sizeof(std::int16_t) * AudioClip::kChannels) == 0) {
+        std::vector<std::int16_t> pcm(cached.size() / sizeof(std::int16_t));
+        std::memcpy(pcm.data(), cached.data(), cached.size());
+        clip = std::make_shared<const AudioClip>(name, std::move(pcm));
+        if (report) ++report->cached;
+      } else {
+        clip = ClipSynth::Synthesize(name, text, error);
+        if (clip && cache_) cache_->Put(key, clip->samples());
+      }
+    }
   } else if (ext == ".wav" || ext == ".ogg") {
     clip = DecodeFile(path, name, error);
   } else {
@@ -182,7 +194,12 @@ AudioClipLibrary::LoadReport AudioClipLibrary::LoadDirectory(const std::string& 
     report.errors.push_back(line);
   }
   std::sort(files.begin(), files.end());
+  CacheFile cache("clips.cache");
+  cache.Load();
+  cache_ = &cache;
   for (const std::string& f : files) LoadFile(f, &report);
+  cache_ = nullptr;
+  cache.Save();
   Log::Info("audio: " + std::to_string(report.loaded) + " clips from " + dir +
             (report.errors.empty() ? "" : ", " + std::to_string(report.errors.size()) + " skipped"));
   return report;

@@ -73,6 +73,9 @@ struct SynthDesc {
 
 class ClipSynth {
  public:
+  // Bump when Render makes other samples from the same description: cached
+  // clips made by an older version are then made again.
+  static constexpr std::uint32_t kVersion = 1;
   static constexpr float kMaxSeconds = 30.0f;
   static constexpr std::size_t kMaxVoices = 4096;
 

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 std::string g_dataDir;
 std::string g_assetsDir;
+std::string g_cacheDir;
 
 std::string WithSlash(std::string dir) {
   if (!dir.empty() && dir.back() != '/') dir.push_back('/');
@@ -37,6 +38,12 @@ const std::string& Paths::DataDir() {
 }
 
 std::string Paths::DataFile(const std::string& relative) { return DataDir() + relative; }
+
+void Paths::SetCacheDir(const std::string& dir) { g_cacheDir = WithSlash(dir); }
+
+std::string Paths::CacheDir() {
+  return g_cacheDir.empty() ? DataFile("cache/") : g_cacheDir;
+}
 
 bool Paths::MakeDirs(const std::string& dir) {
   std::error_code ec;

@@ -14,6 +14,11 @@ class Paths {
   static const std::string& DataDir();
   // DataDir() + relative.
   static std::string DataFile(const std::string& relative);
+  // Where data made from the assets is kept between runs (CacheFile.h), with a
+  // trailing '/': the folder SetCacheDir names, by default (and after an empty
+  // SetCacheDir) the data folder's cache/ folder.
+  static void SetCacheDir(const std::string& dir);
+  static std::string CacheDir();
   // Creates a folder and its parents; true when it exists afterwards.
   static bool MakeDirs(const std::string& dir);
   // Read-only content shipped with the app; by default the identity's assets folder.

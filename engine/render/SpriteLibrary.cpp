@@ -1,6 +1,7 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -214,6 +215,27 @@ class Reader {
   const std::string& origin_;
 };
 
+void HashPaint(Hasher& h, const Paint& p) {
+  h.Add(p.gradient);
+  for (const Color& c : {p.color, p.color2}) h.Add(c.r).Add(c.g).Add(c.b).Add(c.a);
+  h.Add(p.from.x).Add(p.from.y).Add(p.to.x).Add(p.to.y);
+}
+
+// The cache key of a shape sprite's pixels: everything they are painted from.
+std::uint64_t ShapesKey(int width, int height, const std::vector<Shape>& shapes) {
+  Hasher h(kShapeRasterVersion);
+  h.Add(width).Add(height).Add(static_cast<std::uint64_t>(shapes.size()));
+  for (const Shape& s : shapes) {
+    h.Add(s.type).Add(s.center.x).Add(s.center.y).Add(s.radius).Add(s.innerRadius).Add(s.halfSize.x).Add(s.halfSize.y);
+    h.Add(s.cornerRadius).Add(s.rotation).Add(s.starPoints).Add(static_cast<std::uint64_t>(s.points.size()));
+    for (const Vector2& p : s.points) h.Add(p.x).Add(p.y);
+    h.Add(s.hasFill).Add(s.outlineWidth);
+    HashPaint(h, s.fill);
+    HashPaint(h, s.outline);
+  }
+  return h.value();
+}
+
 void ToGrey(const std::vector<std::uint32_t>& src, std::vector<std::uint32_t>& dst) {
   dst.resize(src.size());
   for (std::size_t i = 0; i < src.size(); ++i) {
@@ -276,6 +298,10 @@ int SpriteLibrary::LoadDirectory(const std::string& dir) {
   for (const auto& e : std::filesystem::directory_iterator(dir, ec))
     if (e.is_regular_file(ec) && e.path().extension() == ".json") files.push_back(e.path());
   std::sort(files.begin(), files.end());
+  CacheFile cache("sprites.cache");
+  cache.Load();
+  cache_ = &cache;
+  lastLoad_ = {};
   int added = 0;
   for (const auto& f : files) {
     std::ifstream in(f, std::ios::binary);
@@ -287,6 +313,8 @@ int SpriteLibrary::LoadDirectory(const std::string& dir) {
     }
     added += LoadJson(text.str(), f.string());
   }
+  cache_ = nullptr;
+  cache.Save();
   return added;
 }
 
@@ -360,9 +388,28 @@ bool SpriteLibrary::AddShapes(const std::string& name, int width, int height, co
     Log::Error("sprite '" + name + "': bad name or size");
     return false;
   }
+  if (!(pixelsPerUnit > 0.0f)) {
+    Log::Error("sprite '" + name + "': bad pixels per unit");
+    return false;
+  }
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   std::vector<std::uint32_t> pixels;
-  RasterizeShapes(shapes, width, height, pixels);
-  return AddPixels(name, width, height, pixels, pixelsPerUnit, pivot);
+  const std::uint64_t key = ShapesKey(width, height, shapes);
+  std::span<const std::uint8_t> cached;
+  if (cache_ && cache_->Find(key, cached) && cached.size() == count * sizeof(std::uint32_t)) {
+    pixels.resize(count);
+    std::memcpy(pixels.data(), cached.data(), cached.size());
+    ++lastLoad_.cached;
+  } else {
+    RasterizeShapes(shapes, width, height, pixels);
+    BleedEdges(pixels, width, height);
+    if (cache_) {
+      cache_->Put(key, pixels);
+      ++lastLoad_.rasterised;
+    }
+  }
+  Store(name, width, height, std::move(pixels), pixelsPerUnit, pivot);
+  return true;
 }
 
 bool SpriteLibrary::AddPixels(const std::string& name, int width, int height, const std::vector<std::uint32_t>& argb,
@@ -372,14 +419,20 @@ bool SpriteLibrary::AddPixels(const std::string& name, int width, int height, co
     Log::Error("sprite '" + name + "': bad name, size, pixel count or pixels per unit");
     return false;
   }
+  std::vector<std::uint32_t> pixels = argb;
+  BleedEdges(pixels, width, height);
+  Store(name, width, height, std::move(pixels), pixelsPerUnit, pivot);
+  return true;
+}
+
+void SpriteLibrary::Store(const std::string& name, int width, int height, std::vector<std::uint32_t> pixels,
+                          float pixelsPerUnit, Vector2 pivot) {
   Entry& e = Slot(name);
-  e.pixels = argb;
-  BleedEdges(e.pixels, width, height);
+  e.pixels = std::move(pixels);
   e.sprite->width = width;
   e.sprite->height = height;
   e.sprite->pixelsPerUnit = pixelsPerUnit;
   e.sprite->pivot = pivot;
-  return true;
 }
 
 const Sprite* SpriteLibrary::Find(std::string_view name) {

@@ -7,6 +7,11 @@
 // sprite also gets a grey copy in the atlas, which renderers blend in for the
 // "_EffectAmount" material value.
 //
+// The pixels of sprites made of shapes are kept in the data folder's cache
+// (cache/sprites.cache, see CacheFile.h) under a hash of their shapes and size,
+// so a later start with the same sprite files skips their rasterising; the
+// pixels are the same either way.
+//
 // Lookups by a missing name log one line per name and return a magenta-checker
 // placeholder, so a typo shows on screen instead of crashing. Sprite pointers
 // stay valid for the life of the program; a re-bake (after adding sprites) only
@@ -22,6 +27,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRaster.h"
+#include "engine/services/CacheFile.h"
 
 namespace engine {
 
@@ -32,7 +38,15 @@ class SpriteLibrary {
 
   // Reads every *.json file of a folder (in name order). Bad files and entries
   // are logged with their file and skipped. Returns the number of sprites added.
+  // Sprites whose pixels the cache holds are taken from it, and the cache is
+  // written again when it lacked some.
   int LoadDirectory(const std::string& dir);
+  // Of the shape sprites of the last LoadDirectory: how many came from the cache, how many were rasterised.
+  struct LoadCounts {
+    int cached = 0;
+    int rasterised = 0;
+  };
+  const LoadCounts& lastLoad() const { return lastLoad_; }
   // Reads one sprite file's text; `origin` names it in error lines.
   int LoadJson(std::string_view text, const std::string& origin);
   // Adds (or replaces) a sprite made of shapes.
@@ -77,6 +91,9 @@ class SpriteLibrary {
     std::vector<std::uint32_t> pixels;  // colour version; the grey copy is made at bake time
   };
   SpriteLibrary();
+  // Sets a sprite's pixels (edges already bled).
+  void Store(const std::string& name, int width, int height, std::vector<std::uint32_t> pixels, float pixelsPerUnit,
+             Vector2 pivot);
   void EnsureBaked() {
     if (dirty_) Bake();
   }
@@ -88,6 +105,8 @@ class SpriteLibrary {
   std::set<std::string, std::less<>> reported_;
   std::vector<TextureId> pages_;
   bool dirty_ = true;
+  CacheFile* cache_ = nullptr;  // during LoadDirectory
+  LoadCounts lastLoad_;
 };
 
 }  // namespace engine

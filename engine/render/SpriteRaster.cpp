@@ -91,13 +91,57 @@ float Shape::SignedDistance(Vector2 p) const {
   return 1e9f;
 }
 
+void Shape::Bounds(Vector2& min, Vector2& max) const {
+  Vector2 half;
+  switch (type) {
+    case Type::Circle:
+    case Type::Ring: {
+      const float r = std::max(std::fabs(radius), std::fabs(innerRadius));
+      half = {r, r};
+      break;
+    }
+    case Type::Rectangle:
+    case Type::RoundedRectangle: {
+      const float a = rotation * Mathf::Deg2Rad;
+      const float c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+      const float hx = std::fabs(halfSize.x), hy = std::fabs(halfSize.y);
+      half = {hx * c + hy * s, hx * s + hy * c};
+      break;
+    }
+    case Type::Polygon:
+    case Type::Star: {
+      if (points.empty()) {
+        min = max = center;
+        return;
+      }
+      min = max = points[0];
+      for (const Vector2& p : points) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+      }
+      min = min - Vector2(1.0f, 1.0f), max = max + Vector2(1.0f, 1.0f);
+      return;
+    }
+  }
+  // Coverage ends half a pixel outside the edge; one pixel keeps rounding out of it.
+  min = center - half - Vector2(1.0f, 1.0f);
+  max = center + half + Vector2(1.0f, 1.0f);
+}
+
 void RasterizeShapes(const std::vector<Shape>& shapes, int width, int height, std::vector<std::uint32_t>& out) {
   const std::size_t count = static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
   // Premultiplied accumulation, straight alpha on output.
   std::vector<float> acc(count * 4, 0.0f);
   for (const Shape& s : shapes) {
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
+    Vector2 lo, hi;
+    s.Bounds(lo, hi);
+    // Every pixel whose centre (x + 0.5) lies in [lo, hi], and a few more.
+    auto first = [](float v, int n) { return v > 0.0f ? static_cast<int>(std::min(std::floor(v), static_cast<float>(n))) : 0; };
+    auto last = [](float v, int n) { return v < static_cast<float>(n) ? (v > 0.0f ? static_cast<int>(std::ceil(v)) : 0) : n; };
+    const int x0 = first(lo.x, width), x1 = last(hi.x, width);
+    const int y0 = first(lo.y, height), y1 = last(hi.y, height);
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
         const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
         const float d = s.SignedDistance(p);
         const float outer = Coverage(d);

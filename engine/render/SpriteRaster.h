@@ -42,10 +42,18 @@ struct Shape {
   // Builds derived data (the star's outline). Call once after setting the fields.
   void Prepare();
   float SignedDistance(Vector2 p) const;
+  // The box outside which the shape covers nothing (its distance is at least
+  // half a pixel there), in sprite pixels: min and max corners.
+  void Bounds(Vector2& min, Vector2& max) const;
 };
 
+// Bump when RasterizeShapes or BleedEdges paint differently: cached sprites
+// made by an older version are then made again.
+inline constexpr std::uint32_t kShapeRasterVersion = 1;
+
 // Paints `shapes` into a width x height buffer of straight-alpha ARGB words
-// (see Texture.h), cleared to transparent first.
+// (see Texture.h), cleared to transparent first. Each shape is evaluated over
+// its bounds only.
 void RasterizeShapes(const std::vector<Shape>& shapes, int width, int height, std::vector<std::uint32_t>& out);
 
 // Copies the colour of opaque neighbours into fully transparent pixels (alpha

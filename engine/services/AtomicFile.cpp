@@ -38,19 +38,24 @@ std::optional<std::vector<std::uint8_t>> AtomicFile::ReadAll(const std::string& 
   if (fd < 0) return std::nullopt;
   std::vector<std::uint8_t> bytes;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-  std::uint8_t buffer[16384];
+  // Straight into a buffer of the file's size; what a growing file adds comes in pieces.
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t used = 0;
+  std::uint8_t more[16384];
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const bool inPlace = used < bytes.size();
+    const ssize_t n = inPlace ? ::read(fd, bytes.data() + used, bytes.size() - used) : ::read(fd, more, sizeof more);
     if (n < 0) {
       if (errno == EINTR) continue;
       ::close(fd);
       return std::nullopt;
     }
     if (n == 0) break;
-    bytes.insert(bytes.end(), buffer, buffer + n);
+    if (!inPlace) bytes.insert(bytes.end(), more, more + n);
+    used += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  bytes.resize(used);
   return bytes;
 }
 
@@ -60,14 +65,14 @@ std::optional<std::string> AtomicFile::ReadText(const std::string& path) {
   return std::string(bytes->begin(), bytes->end());
 }
 
-bool AtomicFile::WriteAll(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error) {
+bool AtomicFile::WriteAll(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error, bool flush) {
   const std::string temp = path + ".tmp-" + std::to_string(::getpid());
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     if (error) *error = ErrnoText("cannot create", temp);
     return false;
   }
-  const bool written = WriteFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  const bool written = WriteFully(fd, bytes.data(), bytes.size()) && (!flush || ::fsync(fd) == 0);
   const std::string writeError = written ? std::string() : ErrnoText("cannot write", temp);
   ::close(fd);
   if (!written) {

@@ -18,9 +18,12 @@ class AtomicFile {
   static std::optional<std::string> ReadText(const std::string& path);
 
   // Replaces the file. False (with the reason in *error) when anything fails;
-  // the old file is then untouched.
+  // the old file is then untouched. `flush` false skips waiting for the disk:
+  // other readers still see the old file or the new one whole, but after a
+  // power cut the file may be empty or short (for files that are checked when
+  // read and can be made again, such as caches).
   static bool WriteAll(const std::string& path, std::span<const std::uint8_t> bytes,
-                       std::string* error = nullptr);
+                       std::string* error = nullptr, bool flush = true);
   static bool WriteText(const std::string& path, std::string_view text, std::string* error = nullptr);
 
   // Renames a damaged file out of the way ("<path>.broken-<UTC stamp>[-n]") so

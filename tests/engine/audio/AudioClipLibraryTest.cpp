@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioTestSupport.h"
+#include "engine/audio/ClipSynth.h"
 #include "engine/core/Paths.h"
+#include "engine/services/AtomicFile.h"
 
 using namespace engine;
 using audiotest::LogCapture;
@@ -158,4 +162,72 @@ TEST_F(AudioClipLibraryTest, StarterSetLoads) {
       EXPECT_GT(peak, 2000) << l.name << " second " << sec;
     }
   }
+}
+
+TEST_F(AudioClipLibraryTest, SynthesisedClipsComeTheSameFromTheCacheAndAreMadeAgainWhenChangedOrDamaged) {
+  const std::string dir = Dir("clips");
+  std::filesystem::create_directories(dir);
+  const std::string noise = R"({"seed": 5, "voices": [{"wave": "noise", "duration": 0.2, "volume": 0.5, "lowpass": 3000},
+                                                       {"wave": "saw", "freq": FREQ, "freqEnd": 110, "duration": 0.2}]})";
+  auto noiseWith = [&](const char* freq) {
+    std::string t = noise;
+    t.replace(t.find("FREQ"), 4, freq);
+    return t;
+  };
+  WriteText(dir + "a.json", kGood);
+  WriteText(dir + "b.json", noiseWith("880"));
+  std::map<std::string, std::vector<std::int16_t>> before;
+  auto samples = [](const AudioClipLibrary& lib) {
+    std::map<std::string, std::vector<std::int16_t>> out;
+    for (const std::string& n : lib.Names()) out[n] = lib.Find(n)->samples();
+    return out;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    int cached;
+    bool sameAsBefore;
+  } steps[] = {
+      {"no cache yet", [] {}, 0, false},
+      {"all from the cache", [] {}, 2, true},
+      {"one clip changed", [&] { WriteText(dir + "b.json", noiseWith("660")); }, 1, false},
+      {"a damaged cache", [&] {
+         const std::string path = dataDir_ + "/cache/clips.cache";
+         auto bytes = *AtomicFile::ReadAll(path);
+         bytes.erase(bytes.end() - 3, bytes.end());
+         ASSERT_TRUE(AtomicFile::WriteAll(path, bytes));
+       }, 0, true},
+      {"the cache made again", [] {}, 2, true},
+  };
+  for (const Step& s : steps) {
+    s.before();
+    AudioClipLibrary lib;
+    const auto report = lib.LoadDirectory(dir);
+    EXPECT_EQ(report.loaded, 2) << s.what;
+    EXPECT_EQ(report.cached, s.cached) << s.what;
+    const auto now = samples(lib);
+    if (s.sameAsBefore) {
+      EXPECT_TRUE(now == before) << s.what << ": the samples differ";
+    }
+    if (std::string(s.what) == "one clip changed") {
+      EXPECT_TRUE(now.at("a") == before.at("a"));
+      EXPECT_FALSE(now.at("b") == before.at("b"));
+      std::string error;
+      const auto fresh = ClipSynth::Synthesize("b", noiseWith("660"), error);
+      ASSERT_TRUE(fresh) << error;
+      EXPECT_TRUE(fresh->samples() == now.at("b")) << "what the description makes";
+    }
+    before = now;
+  }
+}
+
+TEST_F(AudioClipLibraryTest, EveryStarterClipIsTheSameFromTheCache) {
+  AudioClipLibrary made, cached;
+  const auto first = made.LoadDirectory(Paths::AssetFile("audio"));
+  const auto second = cached.LoadDirectory(Paths::AssetFile("audio"));
+  ASSERT_GT(first.loaded, 20);
+  EXPECT_EQ(first.cached, 0);
+  EXPECT_EQ(second.cached, second.loaded);
+  ASSERT_EQ(made.Names(), cached.Names());
+  for (const std::string& n : made.Names()) EXPECT_TRUE(made.Find(n)->samples() == cached.Find(n)->samples()) << n;
 }

@@ -12,6 +12,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Paths.h"
+#include "support/TestCache.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
@@ -55,10 +57,16 @@ class AudioFixture : public testsupport::EngineFixture {
  public:
   void SetUp() override {
     EngineFixture::SetUp();
+    // Clip folders of a test keep their cache to themselves.
+    engine::Paths::SetCacheDir(dataDir_ + "/cache");
     engine::AudioOptions options;
     options.output = Output();
     options.loadClips = false;
     audio_ = &eng().AddSystem<engine::AudioSystem>(options);
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    engine::Paths::SetCacheDir(testsupport::SharedCacheDir());
   }
   virtual engine::AudioOptions::Output Output() const { return engine::AudioOptions::Output::Null; }
 
@@ -87,7 +95,9 @@ inline void WriteWav(const std::string& path, int rate, int channels, double sec
   auto u16 = [&](std::uint32_t v) {
     for (int i = 0; i < 2; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
   };
-  auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+  auto tag = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(t[i]));
+  };
   tag("RIFF");
   u32(36 + dataBytes);
   tag("WAVE");

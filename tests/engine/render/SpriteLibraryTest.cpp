@@ -1,6 +1,11 @@
 // Sprites authored as data: parsing, rasterising, failures and the placeholder.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +15,8 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRaster.h"
 #include "RenderFixture.h"
+#include "engine/services/AtomicFile.h"
+#include "support/TestCache.h"
 
 using namespace engine;
 
@@ -205,6 +212,140 @@ TEST_F(MissingSpriteTest, AMissingNameLogsOnceAndDrawsThePlaceholder) {
   const auto next = PixelAtTarget(cam_->WorldToTarget({-0.1f, 0.4f}));
   EXPECT_TRUE(testsupport::Near(topLeft, 255, 0, 255)) << topLeft.r << "," << topLeft.g << "," << topLeft.b;
   EXPECT_TRUE(testsupport::Near(next, 0, 0, 0)) << next.r << "," << next.g << "," << next.b;
+}
+
+// The pixels a sprite has in its atlas page.
+std::vector<std::uint32_t> AtlasPixels(const Sprite& s) {
+  const TextureData* page = Textures::Get(s.texture);
+  const int x0 = static_cast<int>(std::lround(s.u0 * static_cast<float>(page->width)));
+  const int y0 = static_cast<int>(std::lround(s.v0 * static_cast<float>(page->height)));
+  std::vector<std::uint32_t> out;
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x) out.push_back(page->pixels[static_cast<std::size_t>((y0 + y) * page->width + x0 + x)]);
+  return out;
+}
+
+class SpriteCacheTest : public testsupport::EngineFixture {
+ public:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    Paths::SetCacheDir(dataDir_ + "/cache");
+    // The library's first use loads the assets; the test starts without a cache.
+    SpriteLibrary::Instance();
+    std::filesystem::remove_all(dataDir_ + "/cache");
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    Paths::SetCacheDir(testsupport::SharedCacheDir());
+  }
+  static std::map<std::string, std::vector<std::uint32_t>> Pixels(const std::vector<std::string>& names) {
+    std::map<std::string, std::vector<std::uint32_t>> out;
+    for (const std::string& n : names) out[n] = AtlasPixels(SpriteLibrary::Instance().Get(n));
+    return out;
+  }
+  void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+};
+
+TEST(SpriteRasterTest, EveryShapeCoversNothingOutsideItsBounds) {
+  // Shapes are painted over their bounds only, so a shape must cover no pixel outside them.
+  std::vector<Shape> shapes(8);
+  shapes[0].center = {70, 10}, shapes[0].radius = 12;  // past the sprite's edge
+  shapes[1].type = Shape::Type::Ring, shapes[1].center = {20, 20}, shapes[1].radius = 6, shapes[1].innerRadius = 14;
+  shapes[2].type = Shape::Type::Rectangle, shapes[2].center = {30, 30}, shapes[2].halfSize = {25, 3}, shapes[2].rotation = 30;
+  shapes[3].type = Shape::Type::RoundedRectangle, shapes[3].center = {30, 30}, shapes[3].halfSize = {20, 9};
+  shapes[3].cornerRadius = 40, shapes[3].rotation = 135;
+  shapes[4].type = Shape::Type::Polygon, shapes[4].points = {{5, 5}, {60, 10}, {20, 20}, {40, 58}};
+  shapes[5].type = Shape::Type::Star, shapes[5].center = {32, 32}, shapes[5].radius = 30, shapes[5].innerRadius = 9;
+  shapes[5].rotation = 17, shapes[5].starPoints = 7;
+  shapes[6].type = Shape::Type::Rectangle, shapes[6].center = {-3, 40}, shapes[6].halfSize = {8, 8}, shapes[6].outlineWidth = 2;
+  shapes[7].center = {32, 32}, shapes[7].radius = 0.2f;
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    Shape& s = shapes[i];
+    s.Prepare();
+    Vector2 lo, hi;
+    s.Bounds(lo, hi);
+    int covered = 0;
+    for (float y = -60.25f; y < 130.0f; y += 0.5f)
+      for (float x = -60.25f; x < 130.0f; x += 0.5f) {
+        if (s.SignedDistance({x, y}) >= 0.5f) continue;
+        ++covered;
+        ASSERT_TRUE(x >= lo.x && x <= hi.x && y >= lo.y && y <= hi.y) << "shape " << i << " covers " << x << "," << y;
+      }
+    EXPECT_GT(covered, 0) << "shape " << i;
+  }
+}
+
+TEST_F(SpriteCacheTest, ShapeSpritesComeTheSameFromTheCacheAndAreMadeAgainWhenChangedOrDamaged) {
+  const std::string dir = dataDir_ + "/sprites";
+  std::filesystem::create_directories(dir);
+  auto file = [](int starPoints) {
+    return R"({"pixelsPerUnit": 32, "sprites": [
+      {"name": "t_cache_ring", "size": [48, 40], "shapes": [{"type": "ring", "radius": 18, "thickness": 5,
+        "fill": {"from": "#ff8800", "to": "#2244ffcc"}, "outline": {"color": "#101010", "width": 1.5}}]},
+      {"name": "t_cache_box", "size": [40, 40], "shapes": [{"type": "roundrect", "center": [30, 12], "size": [36, 14],
+        "corner": 5, "rotation": 30, "fill": "#33cc66"}]},
+      {"name": "t_cache_star", "size": [64, 64], "shapes": [{"type": "circle", "radius": 12, "fill": "#ffffff80"},
+        {"type": "star", "count": )" + std::to_string(starPoints) + R"(, "inner": 12, "rotation": 10, "fill": "#ffcc00"}]}]})";
+  };
+  const std::vector<std::string> names = {"t_cache_ring", "t_cache_box", "t_cache_star"};
+  auto& lib = SpriteLibrary::Instance();
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    int cached, rasterised;
+    bool sameAsBefore;
+  } steps[] = {
+      {"no cache yet", [&] { Write(dir + "/a.json", file(5)); }, 0, 3, false},
+      {"all from the cache", [] {}, 3, 0, true},
+      {"one sprite changed", [&] { Write(dir + "/a.json", file(6)); }, 2, 1, false},
+      {"a damaged cache", [&] {
+         const std::string path = dataDir_ + "/cache/sprites.cache";
+         auto bytes = *AtomicFile::ReadAll(path);
+         bytes[bytes.size() / 2] ^= 0x40;
+         ASSERT_TRUE(AtomicFile::WriteAll(path, bytes));
+       }, 0, 3, true},
+      {"the cache made again", [] {}, 3, 0, true},
+  };
+  LogCapture log;  // reloading a sprite warns that it replaces the earlier one
+  std::map<std::string, std::vector<std::uint32_t>> before;
+  for (const Step& s : steps) {
+    s.before();
+    ASSERT_EQ(lib.LoadDirectory(dir), 3) << s.what;
+    EXPECT_EQ(lib.lastLoad().cached, s.cached) << s.what;
+    EXPECT_EQ(lib.lastLoad().rasterised, s.rasterised) << s.what;
+    const auto now = Pixels(names);
+    if (s.sameAsBefore) {
+      EXPECT_TRUE(now == before) << s.what << ": the pixels differ";
+    }
+    if (std::string(s.what) == "one sprite changed") {
+      EXPECT_TRUE(now.at("t_cache_ring") == before.at("t_cache_ring") && now.at("t_cache_box") == before.at("t_cache_box"));
+      EXPECT_FALSE(now.at("t_cache_star") == before.at("t_cache_star")) << "six points, not five";
+    }
+    before = now;
+  }
+}
+
+TEST_F(SpriteCacheTest, EverySpriteOfTheAssetsIsTheSameFromTheCache) {
+  auto& lib = SpriteLibrary::Instance();
+  const std::string dir = Paths::AssetFile("sprites");
+  LogCapture log;
+  const int count = lib.LoadDirectory(dir);
+  ASSERT_GT(count, 20);
+  EXPECT_EQ(lib.lastLoad().rasterised, count);
+  std::map<std::string, std::vector<std::uint32_t>> made;
+  for (const auto& [name, sprite] : lib.sprites()) made[std::string(name)] = AtlasPixels(*sprite);
+  ASSERT_EQ(lib.LoadDirectory(dir), count);
+  EXPECT_EQ(lib.lastLoad().cached, count);
+  EXPECT_EQ(lib.lastLoad().rasterised, 0);
+  int differ = 0;
+  for (const auto& [name, sprite] : lib.sprites()) {
+    const auto it = made.find(std::string(name));
+    if (it == made.end() || it->second != AtlasPixels(*sprite)) {
+      ++differ;
+      ADD_FAILURE() << "sprite " << name << " differs from the cache";
+    }
+  }
+  EXPECT_EQ(differ, 0);
 }
 
 }  // namespace
