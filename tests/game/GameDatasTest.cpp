@@ -2,6 +2,8 @@
 // balance feeding the quest counters, stars and zones, lists, the default name.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <any>
 #include <string>
 #include <utility>
@@ -35,7 +37,8 @@ TEST_F(GameDatasTest, ExperienceCarriesOverSeveralLevels) {
   // Needs grow 400, 600, 800, ...: 2201 pays for three levels (1800) and keeps 401 < 1000.
   const struct {
     std::int32_t level, exp, levelAfter, expAfter;
-  } rows[] = {{1, 1000, 2, 600}, {1, 400, 1, 400}, {1, 401, 2, 1}, {1, 2201, 4, 401}, {3, 0, 3, 0}, {4, -50, 4, -50}};
+  // A negative rest is saved as given but lies outside the experience's range: it reads as 0.
+  } rows[] = {{1, 1000, 2, 600}, {1, 400, 1, 400}, {1, 401, 2, 1}, {1, 2201, 4, 401}, {3, 0, 3, 0}, {4, -50, 4, 0}};
   for (const auto& r : rows) {
     SavePrefs::SetInt("PlayerLevel", r.level);
     GameDatas::playerExp(r.exp);
@@ -105,13 +108,15 @@ TEST_F(GameDatasTest, ZoneOneIsAlwaysClaimed) {
   EXPECT_FALSE(GameDatas::ClaimedZone(2));
 }
 
-TEST_F(GameDatasTest, OnlyOneReadsTrue) {
-  const std::pair<std::int32_t, bool> stored[] = {{1, true}, {0, false}, {2, false}, {-1, false}};
-  for (const auto& [value, expected] : stored) {
+TEST_F(GameDatasTest, OneReadsTrueZeroFalseAndAnythingElseTheDefault) {
+  // (stored, read with default false, read with default true)
+  const std::tuple<std::int32_t, bool, bool> stored[] = {
+      {1, true, true}, {0, false, false}, {2, false, true}, {-1, false, true}};
+  for (const auto& [value, fromFalse, fromTrue] : stored) {
     SavePrefs::SetInt("UnlockedHeromegan", value);
-    EXPECT_EQ(GameDatas::IsUnlockedHero(HeroID::megan), expected) << value;
+    EXPECT_EQ(GameDatas::IsUnlockedHero(HeroID::megan), fromFalse) << value;
     SavePrefs::SetInt("IsVibration", value);
-    EXPECT_EQ(GameDatas::IsVibration(), expected) << value;
+    EXPECT_EQ(GameDatas::IsVibration(), fromTrue) << value;
   }
 }
 
@@ -138,8 +143,17 @@ TEST_F(GameDatasTest, TeamAndEquipmentListsAreCompactJson) {
     store().SetString("ListEquipmentgun", text);
     EXPECT_TRUE(GameDatas::GetEquipments(EquipmentID::gun).empty()) << text;
   }
-  store().SetString("HeroesTeamzane", "[{\"slot\":2}]");  // a missing member keeps its default
-  EXPECT_EQ(GameDatas::GetHeroesTeam(HeroID::zane), (std::vector<HeroTeamStruct>{{HeroID::none, 2}}));
+  // A missing member keeps its default; a team member naming no hero, or a place outside 1 to 8, is
+  // out of range, and the list reads as a new empty one.
+  store().SetString("HeroesTeamzane", "[{\"heroID\":4}]");
+  EXPECT_TRUE(GameDatas::GetHeroesTeam(HeroID::zane).empty());
+  for (const char* text : {"[{\"slot\":2}]", "[{\"heroID\":4,\"slot\":9}]", "[{\"heroID\":99,\"slot\":1}]",
+                           "[{\"heroID\":4,\"slot\":1.5}]", "[{\"heroID\":4,\"slot\":1e300}]"}) {
+    store().SetString("HeroesTeamzane", text);
+    EXPECT_TRUE(GameDatas::GetHeroesTeam(HeroID::zane).empty()) << text;
+  }
+  store().SetString("HeroesTeamzane", "[{\"slot\":3,\"heroID\":4}]");  // members in any order
+  EXPECT_EQ(GameDatas::GetHeroesTeam(HeroID::zane), (std::vector<HeroTeamStruct>{{HeroID::brucy, 3}}));
 }
 
 TEST_F(GameDatasTest, EquipmentKeysEmbedTheKindAndThePiece) {

@@ -17,7 +17,9 @@
 #include "Scripts/SavePrefs/Variables/JsonParse.h"
 #include "game/GameFixture.h"
 
+#include <engine/core/Log.h>
 #include <engine/services/IPrefStore.h>
+#include <engine/services/SqlitePrefStore.h>
 
 namespace {
 
@@ -189,6 +191,58 @@ TEST_F(SavePrefsTest, NumbersAreReadFromTheStoreOnceUntilItChanges) {
   SavePrefs::UseStore(other);
   EXPECT_EQ(SavePrefs::GetInt("IsVibration", 1), 0);
   EXPECT_EQ(other->reads, 2);
+}
+
+// Log lines that name `key`, from the moment of construction.
+struct KeyLines {
+  explicit KeyLines(std::string k) : key(std::move(k)) {
+    engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
+      if (line.find("'" + key + "'") != std::string_view::npos) ++count;
+    });
+  }
+  ~KeyLines() { engine::Log::SetSink({}); }
+  std::string key;
+  int count = 0;
+};
+
+TEST_F(SavePrefsTest, CheckedReadsGiveTheDefaultOutsideTheRangeAndLogTheKeyOnce) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float stored;
+    std::int32_t expected;  // read in [1, 60] with default 5
+  } ints[] = {{1, 1}, {60, 60}, {0, 5}, {61, 5}, {-1, 5}, {std::nanf(""), 5}, {inf, 5}, {-inf, 5},
+              {2147483647.0f, 5}, {-2147483648.0f, 5}, {30.7f, 30}};
+  {
+    KeyLines lines("LevelHeroraphen");
+    for (const auto& c : ints) {
+      SavePrefs::SetFloat("LevelHeroraphen", c.stored);
+      for (int read = 0; read < 3; ++read)
+        EXPECT_EQ(SavePrefs::GetInt("LevelHeroraphen", 5, 1, 60), c.expected) << c.stored;
+    }
+    EXPECT_EQ(lines.count, 1) << "a key is logged once for its store, however often and however it is wrong";
+  }
+  SavePrefs::UseStore(std::make_shared<engine::SqlitePrefStore>(":memory:"));
+  for (float stored : {0.0f, std::nanf("")}) {
+    SavePrefs::SetFloat("Graphic", stored);
+    KeyLines lines("Graphic");
+    EXPECT_EQ(SavePrefs::GetInt("Graphic", 3, 1, 3), 3);
+    EXPECT_EQ(SavePrefs::GetInt("Graphic", 3, 1, 3), 3);
+    EXPECT_EQ(lines.count, stored == 0.0f ? 1 : 0) << "the first refusal only";
+  }
+
+  const struct {
+    float stored, expected;  // read in [0, 1] with default 0.75
+  } floats[] = {{0.5f, 0.5f}, {1.5f, 0.75f}, {-0.1f, 0.75f}, {std::nanf(""), 0.75f}, {inf, 0.75f}};
+  for (const auto& c : floats) {
+    SavePrefs::SetFloat("VolumeMusic", c.stored);
+    EXPECT_EQ(SavePrefs::GetFloat("VolumeMusic", 0.75f, 0.0f, 1.0f), c.expected) << c.stored;
+  }
+
+  SavePrefs::SetString("PlayerName", std::string(100, 'x'));
+  KeyLines name("PlayerName");
+  EXPECT_EQ(SavePrefs::GetString("PlayerName", "Ann", 100), std::string(100, 'x'));
+  EXPECT_EQ(SavePrefs::GetString("PlayerName", "Ann", 99), "Ann");
+  EXPECT_EQ(name.count, 1);
 }
 
 TEST_F(SavePrefsTest, TextsArePlainAndDeletesTouchOnlyTheirKind) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <engine/math/Saturate.h>
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Template.h>
 
@@ -106,7 +107,7 @@ void BoardReborn::CancelReborn() {
 void BoardReborn::RebornAction() {
   if (!item_ || !item_->database) return;
   const HeroID chosen = item_->database->heroID;
-  GameDatas::CountReborn(GameDatas::CountReborn() + 1);
+  GameDatas::CountReborn(engine::SatAdd(GameDatas::CountReborn(), 1));
   GamePlay_Data::CountReborn(GamePlay_Data::CountReborn() + 1);
   countReborns[chosen] += 1;
   GamePlay_LoadCharacter* loader = GamePlay_LoadCharacter::Instance();

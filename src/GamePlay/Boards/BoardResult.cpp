@@ -3,6 +3,7 @@
 #include <string>
 
 #include <engine/core/Time.h>
+#include <engine/math/Saturate.h>
 
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Language/LanguageManager.h"
@@ -24,7 +25,7 @@ void BoardResult::ShowLevel(int level) {
 }
 
 void BoardResult::LevelInit(int level, int expCurrent, int expPlus) {
-  const int max = GameDatas::GetPlayerExpForLevel(level + 1);
+  const int max = GameDatas::GetPlayerExpForLevel(engine::SatAdd(level, 1));
   if (expBar) expBar->fillAmount(max > 0 ? static_cast<float>(expCurrent) / static_cast<float>(max) : 1.0f);
   ShowLevel(level);
   if (expPlusText) expPlusText->text(StringFormat::Format("+{0} EXP", {std::to_string(expPlus)}));
@@ -40,8 +41,8 @@ engine::Routine BoardResult::IEExp(int level, int expCurrent, int expPlus) {
   LevelInit(level, expCurrent, expPlus);
   float current = static_cast<float>(expCurrent);
   int lvl = level;
-  float value = static_cast<float>(expCurrent + expPlus);
-  float max = static_cast<float>(GameDatas::GetPlayerExpForLevel(lvl + 1));
+  float value = static_cast<float>(engine::SatAdd(expCurrent, expPlus));
+  float max = static_cast<float>(GameDatas::GetPlayerExpForLevel(engine::SatAdd(lvl, 1)));
   // One frame's move toward a goal; the bar shows the result.
   auto move = [&](float goal) {
     const float step = engine::Time::unscaledDeltaTime() * max * 0.5f;
@@ -54,11 +55,11 @@ engine::Routine BoardResult::IEExp(int level, int expCurrent, int expPlus) {
       co_await engine::Wait::NextFrame();
       move(max);
     }
-    ++lvl;
+    lvl = engine::SatAdd(lvl, 1);
     ShowLevel(lvl);
     current = 0.0f;
     value -= max;
-    max = static_cast<float>(GameDatas::GetPlayerExpForLevel(lvl + 1));
+    max = static_cast<float>(GameDatas::GetPlayerExpForLevel(engine::SatAdd(lvl, 1)));
   }
   if (max <= 0.0f) {
     if (expBar) expBar->fillAmount(1.0f);

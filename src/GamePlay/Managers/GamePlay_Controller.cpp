@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <engine/core/Random.h>
+#include <engine/math/Saturate.h>
 #include <engine/scene/GameObject.h>
 
 #include "GameMenu/Manager/GameMenu_Controller.h"
@@ -120,10 +121,10 @@ void GamePlay_Controller::NormalUpdate(bool victory) {
     const int stars = static_cast<int>(level) + 1;
     if (old < stars) {
       GameDatas::SetStarStage(stage, stars);
-      QuestValue::countEarnNewStar(QuestValue::countEarnNewStar() + stars - old);
+      QuestValue::countEarnNewStar(engine::SatAdd(QuestValue::countEarnNewStar(), stars - old));
     }
-    GameDatas::playerExp(exp + 500);
-    GameDatas::Gold(GameDatas::Gold() + gold);
+    GameDatas::playerExp(engine::SatAdd(exp, 500));
+    GameDatas::Gold(engine::SatAdd(GameDatas::Gold(), gold));
     StageResult::VictoryInfo info{level, stars, playerLevel, exp, 500, gold, {}};
     if (const VictoryReward* reward = ResourcesData::GetVictoryReward(stage)) {
       for (auto& gift : reward->GetGifts(level)) {
@@ -137,12 +138,12 @@ void GamePlay_Controller::NormalUpdate(bool victory) {
       victoryBoard->info = info;
       victoryBoard->Setup();
     }
-    QuestValue::countStageWin(QuestValue::countStageWin() + 1);
-    QuestValue::countWinContinuousStage(QuestValue::countWinContinuousStage() + 1);
+    QuestValue::countStageWin(engine::SatAdd(QuestValue::countStageWin(), 1));
+    QuestValue::countWinContinuousStage(engine::SatAdd(QuestValue::countWinContinuousStage(), 1));
     return;
   }
-  GameDatas::playerExp(exp + 100);
-  GameDatas::Gold(GameDatas::Gold() + gold);
+  GameDatas::playerExp(engine::SatAdd(exp, 100));
+  GameDatas::Gold(engine::SatAdd(GameDatas::Gold(), gold));
   StageResult::DefeatInfo info{level, playerLevel, exp, 100, gold};
   StageResult::lastDefeat() = info;
   engine::GameObject* board = boards ? boards->OpenAndReturnBoard("BoardDefeat") : nullptr;
@@ -171,7 +172,7 @@ void GamePlay_Controller::ArenaUpdate() {
     if (board && StageOnline::setupArenaSummary) StageOnline::setupArenaSummary(board, run);
   });
   // At once, whatever the post's result.
-  GameDatas::Gold(GameDatas::Gold() + run.goldEarned);
+  GameDatas::Gold(engine::SatAdd(GameDatas::Gold(), run.goldEarned));
 }
 
 void GamePlay_Controller::TournamentUpdate() {
@@ -189,5 +190,5 @@ void GamePlay_Controller::TournamentUpdate() {
     engine::GameObject* board = boards ? boards->OpenAndReturnBoard("BoardSummaryNormalTournament") : nullptr;
     if (board && StageOnline::setupTournamentSummary) StageOnline::setupTournamentSummary(board, run);
   });
-  GameDatas::Gold(GameDatas::Gold() + run.goldEarned);
+  GameDatas::Gold(engine::SatAdd(GameDatas::Gold(), run.goldEarned));
 }

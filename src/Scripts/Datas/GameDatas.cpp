@@ -1,7 +1,11 @@
 #include "Scripts/Datas/GameDatas.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <engine/core/Log.h>
 #include <engine/core/StaticState.h>
+#include <engine/math/Saturate.h>
 
 #include "Scripts/Datas/GameSettings.h"
 #include "Scripts/Datas/QuestValue.h"
@@ -17,17 +21,67 @@ std::function<std::int32_t()>& MaxMapSource() {
   return source;
 }
 
-bool GetBool(const std::string& key, bool valueDefault) { return SavePrefs::GetInt(key, valueDefault ? 1 : 0) == 1; }
+// The ranges saved values are read in; outside them a value reads as its default.
+constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
+// Beyond any level, rank or index the game reaches, and small enough that every
+// value made from it (prices, statistics, experience needs) stays finite.
+constexpr std::int32_t kMaxLevel = 9999;
+constexpr std::int32_t kMaxPlayerLevel = 1'000'000;
+constexpr std::size_t kMaxTeam = 8;            // team places 1 to 8
+constexpr std::size_t kMaxEquipments = 1000;   // owned pieces of one kind
+constexpr std::size_t kMaxEquipmentId = 32;    // bytes of a piece's identifier
+constexpr std::int32_t kMaxEquipmentSlot = 99;
+
+// Counters and money: 0 and up.
+std::int32_t GetCount(const std::string& key, std::int32_t valueDefault = 0) {
+  return SavePrefs::GetInt(key, valueDefault, 0, kMaxInt);
+}
+std::int32_t GetLevel(const std::string& key, std::int32_t valueDefault = 1) {
+  return SavePrefs::GetInt(key, valueDefault, 1, kMaxLevel);
+}
+bool GetBool(const std::string& key, bool valueDefault) {
+  return SavePrefs::GetInt(key, valueDefault ? 1 : 0, 0, 1) == 1;
+}
+// A saved enumeration that must name one of the table's members.
+template <typename E, std::size_t N>
+E GetMember(const std::string& key, const EnumNameTable<E, N>& table, E valueDefault, bool noneAllowed) {
+  const auto value = static_cast<E>(SavePrefs::GetInt(key, static_cast<std::int32_t>(valueDefault)));
+  for (const auto& [member, name] : table)
+    if (member == value && (noneAllowed || name != "none")) return value;
+  SavePrefs::Reject(key, "(" + std::to_string(static_cast<std::int32_t>(value)) + ") names nothing");
+  return valueDefault;
+}
 void SetBool(const std::string& key, bool value) { SavePrefs::SetInt(key, value ? 1 : 0); }
 
 std::string Num(std::int32_t n) { return std::to_string(n); }
 
-// A saved JSON list; a missing, empty or unreadable entry is a new empty list.
-template <typename T>
-std::vector<T> GetList(const std::string& key) {
-  const std::string text = SavePrefs::GetString(key, "");
+// A saved JSON list of at most `maxSize` entries of at most `entryBytes` bytes
+// of JSON each, every one passing `valid`. A missing or empty entry is a new
+// empty list, and so (logged) is anything else.
+template <typename T, typename Valid>
+std::vector<T> GetList(const std::string& key, std::size_t maxSize, std::size_t entryBytes, Valid valid) {
+  const std::string text = SavePrefs::GetString(key, "", 2 + maxSize * entryBytes);
   if (text.empty()) return {};
-  return JsonParse::FromJson<std::vector<T>>(text);
+  const auto parsed = JsonParse::Json::parse(text, nullptr, false);
+  if (!parsed.is_array()) {
+    SavePrefs::Reject(key, "is not a JSON list");
+    return {};
+  }
+  if (parsed.size() > maxSize) {
+    SavePrefs::Reject(key, "holds more than " + std::to_string(maxSize) + " entries");
+    return {};
+  }
+  std::vector<T> list;
+  try {
+    list = parsed.template get<std::vector<T>>();
+  } catch (const std::exception&) {
+    list.clear();
+  }
+  if (list.size() != parsed.size() || !std::all_of(list.begin(), list.end(), valid)) {
+    SavePrefs::Reject(key, "holds an entry of the wrong form or out of range");
+    return {};
+  }
+  return list;
 }
 
 void Post(EventID id, const std::any& payload = {}) { EventDispatcher::PostEvent(id, payload); }
@@ -37,44 +91,46 @@ void Post(EventID id, const std::any& payload = {}) { EventDispatcher::PostEvent
 // ---------------------------------------------------------------- player and wallet
 
 std::string GameDatas::playerName() {
-  if (SavePrefs::Store().Has("PlayerName", engine::PrefType::String)) return SavePrefs::GetString("PlayerName");
-  return ServiceManager::GetUser().userName;
+  const std::string user = ServiceManager::GetUser().userName;
+  if (!SavePrefs::Store().Has("PlayerName", engine::PrefType::String)) return user;
+  return SavePrefs::GetString("PlayerName", user, SavePrefs::kMaxText);
 }
 void GameDatas::playerName(const std::string& value) {
   SavePrefs::SetString("PlayerName", value);
   Post(EventID::PlayerChanged, value);
 }
 
-CountryCode GameDatas::national() { return static_cast<CountryCode>(SavePrefs::GetInt("CountryCode", 0)); }
+// none, then the country codes 1 to 249.
+CountryCode GameDatas::national() { return static_cast<CountryCode>(SavePrefs::GetInt("CountryCode", 0, 0, 249)); }
 void GameDatas::national(CountryCode value) {
   SavePrefs::SetInt("CountryCode", static_cast<std::int32_t>(value));
   Post(EventID::NationalChanged);
 }
 
-std::int32_t GameDatas::Gold() { return SavePrefs::GetInt("Gold", 0); }
+std::int32_t GameDatas::Gold() { return GetCount("Gold"); }
 void GameDatas::Gold(std::int32_t value) {
   SavePrefs::SetInt("Gold", value);
   Post(EventID::GoldChanged, value);
 }
 
-std::int32_t GameDatas::Gem() { return SavePrefs::GetInt("Gem", 0); }
+std::int32_t GameDatas::Gem() { return GetCount("Gem"); }
 void GameDatas::Gem(std::int32_t value) {
-  const std::int64_t before = Gem();
+  const std::int32_t before = Gem();
   if (value > before)
-    QuestValue::countEarnCrystalQuest(static_cast<std::int32_t>(QuestValue::countEarnCrystalQuest() + (value - before)));
+    QuestValue::countEarnCrystalQuest(engine::SatAdd(QuestValue::countEarnCrystalQuest(), engine::SatSub(value, before)));
   else if (value < before)
-    QuestValue::countUseCrystal(static_cast<std::int32_t>(QuestValue::countUseCrystal() + (before - value)));
+    QuestValue::countUseCrystal(engine::SatAdd(QuestValue::countUseCrystal(), engine::SatSub(before, value)));
   SavePrefs::SetInt("Gem", value);
   Post(EventID::GemChanged, value);
 }
 
-std::int32_t GameDatas::playerLevel() { return SavePrefs::GetInt("PlayerLevel", 1); }
+std::int32_t GameDatas::playerLevel() { return SavePrefs::GetInt("PlayerLevel", 1, 1, kMaxPlayerLevel); }
 void GameDatas::playerLevel(std::int32_t value) {
   SavePrefs::SetInt("PlayerLevel", value);
   Post(EventID::PlayerChanged, value);
 }
 
-std::int32_t GameDatas::playerExp() { return SavePrefs::GetInt("PlayerExp", 0); }
+std::int32_t GameDatas::playerExp() { return GetCount("PlayerExp"); }
 void GameDatas::playerExp(std::int32_t value) {
   const std::int32_t saved = playerLevel();
   std::int32_t level = saved;
@@ -88,7 +144,7 @@ void GameDatas::playerExp(std::int32_t value) {
   // Experience exactly equal to the need does not level up.
   while (need < rest) {
     rest -= need;
-    ++level;
+    level = engine::SatAdd(level, 1);
     need += 200;
   }
   if (level != saved) playerLevel(level);
@@ -96,18 +152,20 @@ void GameDatas::playerExp(std::int32_t value) {
   Post(EventID::PlayerChanged, static_cast<std::int32_t>(rest));
 }
 
-std::int32_t GameDatas::CountReborn() { return SavePrefs::GetInt("CountReborn", 0); }
+std::int32_t GameDatas::CountReborn() { return GetCount("CountReborn"); }
 void GameDatas::CountReborn(std::int32_t value) { SavePrefs::SetInt("CountReborn", value); }
 
 // ---------------------------------------------------------------- stages and zones
 
 std::int32_t GameDatas::StageCurrent() {
-  return SavePrefs::GetInt("StageCurrent", GameSettings::OpenMap() ? maxMap() : 1);
+  // Up to the stage after the last, which winning the last stage saves.
+  const std::int32_t last = maxMap() > 0 ? engine::SatAdd(maxMap(), 1) : kMaxInt;
+  return SavePrefs::GetInt("StageCurrent", GameSettings::OpenMap() ? std::max(maxMap(), 1) : 1, 1, last);
 }
 void GameDatas::StageCurrent(std::int32_t value) { SavePrefs::SetInt("StageCurrent", value); }
 
 std::int32_t GameDatas::GetStarStage(std::int32_t stage) {
-  return SavePrefs::GetInt("StarStage" + Num(stage), GameSettings::OpenMap() ? 3 : 0);
+  return SavePrefs::GetInt("StarStage" + Num(stage), GameSettings::OpenMap() ? 3 : 0, 0, 3);
 }
 void GameDatas::SetStarStage(std::int32_t stage, std::int32_t value) { SavePrefs::SetInt("StarStage" + Num(stage), value); }
 
@@ -120,7 +178,7 @@ void GameDatas::ClaimZone(std::int32_t zone) {
 // ---------------------------------------------------------------- heroes
 
 HeroID GameDatas::heroSelected() {
-  return static_cast<HeroID>(SavePrefs::GetInt("HeroSelected", static_cast<std::int32_t>(HeroID::raphen)));
+  return GetMember("HeroSelected", kHeroIDNames, HeroID::raphen, false);
 }
 void GameDatas::heroSelected(HeroID value) {
   SavePrefs::SetInt("HeroSelected", static_cast<std::int32_t>(value));
@@ -133,20 +191,20 @@ void GameDatas::UnlockHero(HeroID heroID) {
   Post(EventID::HeroUnlocked, heroID);
 }
 
-std::int32_t GameDatas::GetLevelHero(HeroID heroID) { return SavePrefs::GetInt("LevelHero" + ToString(heroID), 1); }
+std::int32_t GameDatas::GetLevelHero(HeroID heroID) { return GetLevel("LevelHero" + ToString(heroID)); }
 void GameDatas::SetLevelHero(HeroID heroID, std::int32_t value) {
   SavePrefs::SetInt("LevelHero" + ToString(heroID), value);
   Post(EventID::HeroLevelChanged, heroID);
 }
 
-std::int32_t GameDatas::GetRankHero(HeroID heroID) { return SavePrefs::GetInt("RankHero" + ToString(heroID), 1); }
+std::int32_t GameDatas::GetRankHero(HeroID heroID) { return GetLevel("RankHero" + ToString(heroID)); }
 void GameDatas::SetRankHero(HeroID heroID, std::int32_t value) {
   SavePrefs::SetInt("RankHero" + ToString(heroID), value);
   Post(EventID::HeroLevelChanged, heroID);
 }
 
 std::int32_t GameDatas::GetLevelSkillHero(HeroID heroID, std::int32_t skillIndex) {
-  return SavePrefs::GetInt("LevelSkill" + Num(skillIndex) + "Hero" + ToString(heroID), 0);
+  return SavePrefs::GetInt("LevelSkill" + Num(skillIndex) + "Hero" + ToString(heroID), 0, 0, kMaxLevel);
 }
 void GameDatas::SetLevelSkillHero(HeroID heroID, std::int32_t skillIndex, std::int32_t value) {
   SavePrefs::SetInt("LevelSkill" + Num(skillIndex) + "Hero" + ToString(heroID), value);
@@ -154,7 +212,10 @@ void GameDatas::SetLevelSkillHero(HeroID heroID, std::int32_t skillIndex, std::i
 }
 
 std::vector<HeroTeamStruct> GameDatas::GetHeroesTeam(HeroID main) {
-  return GetList<HeroTeamStruct>("HeroesTeam" + ToString(main));
+  return GetList<HeroTeamStruct>("HeroesTeam" + ToString(main), kMaxTeam, 32, [](const HeroTeamStruct& m) {
+    return m.heroID != HeroID::none && EnumParse(kHeroIDNames, ToString(m.heroID)) && m.slot >= 1 &&
+           m.slot <= static_cast<int>(kMaxTeam);
+  });
 }
 void GameDatas::SetHeroesTeam(HeroID main, const std::vector<HeroTeamStruct>& heroesTeam) {
   SavePrefs::SetString("HeroesTeam" + ToString(main), JsonParse::ToJson(heroesTeam));
@@ -164,7 +225,7 @@ void GameDatas::SetHeroesTeam(HeroID main, const std::vector<HeroTeamStruct>& he
 // ---------------------------------------------------------------- drones, vehicles, items
 
 DroneID GameDatas::droneSelected() {
-  return static_cast<DroneID>(SavePrefs::GetInt("DroneSelected", static_cast<std::int32_t>(DroneID::none)));
+  return GetMember("DroneSelected", kDroneIDNames, DroneID::none, true);
 }
 void GameDatas::droneSelected(DroneID value) {
   SavePrefs::SetInt("DroneSelected", static_cast<std::int32_t>(value));
@@ -177,27 +238,27 @@ void GameDatas::UnlockDrone(DroneID droneID) {
   Post(EventID::DroneUnlocked, droneID);
 }
 
-std::int32_t GameDatas::GetLevelDrone(DroneID droneID) { return SavePrefs::GetInt("LevelDrone" + ToString(droneID), 1); }
+std::int32_t GameDatas::GetLevelDrone(DroneID droneID) { return GetLevel("LevelDrone" + ToString(droneID)); }
 void GameDatas::SetLevelDrone(DroneID droneID, std::int32_t value) {
   SavePrefs::SetInt("LevelDrone" + ToString(droneID), value);
   Post(EventID::DroneLevelChanged, droneID);
 }
 
 std::int32_t GameDatas::GetLevelVehicle(VehicleID vehicleID) {
-  return SavePrefs::GetInt("LevelVehicle" + ToString(vehicleID), 1);
+  return GetLevel("LevelVehicle" + ToString(vehicleID));
 }
 void GameDatas::SetLevelVehicle(VehicleID vehicleID, std::int32_t value) {
   SavePrefs::SetInt("LevelVehicle" + ToString(vehicleID), value);
   Post(EventID::VehicleLevelChanged, vehicleID);
 }
 
-std::int32_t GameDatas::GetQuantityItem(ItemID itemID) { return SavePrefs::GetInt("QuantityItem" + ToString(itemID), 1); }
+std::int32_t GameDatas::GetQuantityItem(ItemID itemID) { return GetCount("QuantityItem" + ToString(itemID), 1); }
 void GameDatas::SetQuantityItem(ItemID itemID, std::int32_t value) {
   SavePrefs::SetInt("QuantityItem" + ToString(itemID), value);
   Post(EventID::QuantityItemChanged, itemID);
 }
 
-std::int32_t GameDatas::GetLevelItem(ItemID itemID) { return SavePrefs::GetInt("LevelItem" + ToString(itemID), 1); }
+std::int32_t GameDatas::GetLevelItem(ItemID itemID) { return GetLevel("LevelItem" + ToString(itemID)); }
 void GameDatas::SetLevelItem(ItemID itemID, std::int32_t value) {
   SavePrefs::SetInt("LevelItem" + ToString(itemID), value);
   Post(EventID::LevelItemChanged, itemID);
@@ -206,7 +267,8 @@ void GameDatas::SetLevelItem(ItemID itemID, std::int32_t value) {
 // ---------------------------------------------------------------- equipment
 
 std::vector<std::string> GameDatas::GetEquipments(EquipmentID equipmentID) {
-  return GetList<std::string>("ListEquipment" + ToString(equipmentID));
+  return GetList<std::string>("ListEquipment" + ToString(equipmentID), kMaxEquipments, kMaxEquipmentId + 3,
+                              [](const std::string& id) { return !id.empty() && id.size() <= kMaxEquipmentId; });
 }
 void GameDatas::SetEquipments(EquipmentID equipmentID, const std::vector<std::string>& equipments) {
   SavePrefs::SetString("ListEquipment" + ToString(equipmentID), JsonParse::ToJson(equipments));
@@ -214,7 +276,7 @@ void GameDatas::SetEquipments(EquipmentID equipmentID, const std::vector<std::st
 }
 
 std::int32_t GameDatas::GetRankEquipment(EquipmentID equipmentID, const std::string& id) {
-  return SavePrefs::GetInt("RankEquipment" + ToString(equipmentID) + id, 1);
+  return GetLevel("RankEquipment" + ToString(equipmentID) + id);
 }
 void GameDatas::SetRankEquipment(EquipmentID equipmentID, const std::string& id, std::int32_t value) {
   SavePrefs::SetInt("RankEquipment" + ToString(equipmentID) + id, value);
@@ -222,7 +284,7 @@ void GameDatas::SetRankEquipment(EquipmentID equipmentID, const std::string& id,
 }
 
 std::int32_t GameDatas::GetLevelEquipment(EquipmentID equipmentID, const std::string& id) {
-  return SavePrefs::GetInt("LevelEquipment" + ToString(equipmentID) + id, 1);
+  return GetLevel("LevelEquipment" + ToString(equipmentID) + id);
 }
 void GameDatas::SetLevelEquipment(EquipmentID equipmentID, const std::string& id, std::int32_t value) {
   SavePrefs::SetInt("LevelEquipment" + ToString(equipmentID) + id, value);
@@ -230,7 +292,7 @@ void GameDatas::SetLevelEquipment(EquipmentID equipmentID, const std::string& id
 }
 
 std::int32_t GameDatas::GetUsedEquipment(EquipmentID equipmentID, const std::string& id) {
-  return SavePrefs::GetInt("UsedEquipment" + ToString(equipmentID) + id, -1);
+  return SavePrefs::GetInt("UsedEquipment" + ToString(equipmentID) + id, -1, -1, kMaxEquipmentSlot);
 }
 void GameDatas::SetUsedEquipment(EquipmentID equipmentID, const std::string& id, std::int32_t slot) {
   SavePrefs::SetInt("UsedEquipment" + ToString(equipmentID) + id, slot);
@@ -240,9 +302,12 @@ void GameDatas::SetUsedEquipment(EquipmentID equipmentID, const std::string& id,
 // ---------------------------------------------------------------- dates
 
 DateTime GameDatas::GetTimeSave(const std::string& key) {
-  const std::string text = SavePrefs::GetString(key, "");
+  const std::string text = SavePrefs::GetString(key, "", 64);
   if (text.empty()) return DateTime::MinValue();
-  return JsonParse::FromJson<DateTime>(text);
+  const auto parsed = JsonParse::Json::parse(text, nullptr, false);
+  const auto date = parsed.is_string() ? DateTime::FromIsoText(parsed.get_ref<const std::string&>()) : std::nullopt;
+  if (!date) SavePrefs::Reject(key, "is not a date");
+  return date.value_or(DateTime::MinValue());
 }
 void GameDatas::SetTimeSave(const std::string& key, const DateTime& value) {
   SavePrefs::SetString(key, value.IsZero() ? std::string() : JsonParse::ToJson(value));
@@ -255,7 +320,7 @@ void GameDatas::SetTimePopBoard(BoardID boardID, const DateTime& value) {
   SetTimeSave("TimePopBoard" + ToString(boardID), value);
 }
 std::int32_t GameDatas::GetCountPopBoard(BoardID boardID) {
-  return SavePrefs::GetInt("CountPopBoard" + ToString(boardID), 0);
+  return GetCount("CountPopBoard" + ToString(boardID));
 }
 void GameDatas::SetCountPopBoard(BoardID boardID, std::int32_t value) {
   SavePrefs::SetInt("CountPopBoard" + ToString(boardID), value);
@@ -266,7 +331,7 @@ void GameDatas::ActivateBoard(BoardID boardID, bool value) {
   SetBool("ActivateBoard" + ToString(boardID), value);
   Post(EventID::ActivateBoardChanged);
 }
-std::int32_t GameDatas::droneSale() { return SavePrefs::GetInt("DroneSale", 0); }
+std::int32_t GameDatas::droneSale() { return SavePrefs::GetInt("DroneSale", 0, 0, kMaxLevel); }
 void GameDatas::droneSale(std::int32_t value) {
   SavePrefs::SetInt("DroneSale", value);
 }
@@ -291,11 +356,11 @@ void GameDatas::timeTargetDailyGift(const DateTime& value) {
   SetTimeSave("TimeTargetDailyGift", value);
   Post(EventID::TimeTargetDailyGiftChanged);
 }
-std::int32_t GameDatas::dayClaimDailyGift() { return SavePrefs::GetInt("DayClaimDailyGift1", 1); }
+std::int32_t GameDatas::dayClaimDailyGift() { return GetLevel("DayClaimDailyGift1"); }
 void GameDatas::dayClaimDailyGift(std::int32_t value) {
   SavePrefs::SetInt("DayClaimDailyGift1", value);
 }
-std::int32_t GameDatas::indexAdsReward() { return SavePrefs::GetInt("IndexAdsReward", 1); }
+std::int32_t GameDatas::indexAdsReward() { return GetLevel("IndexAdsReward"); }
 void GameDatas::indexAdsReward(std::int32_t value) {
   SavePrefs::SetInt("IndexAdsReward", value);
   Post(EventID::IndexAdsRewardChanged);
@@ -304,11 +369,11 @@ DateTime GameDatas::timeAdsReward() { return GetTimeSave("TimeAdsReward"); }
 void GameDatas::timeAdsReward(const DateTime& value) {
   SetTimeSave("TimeAdsReward", value);
 }
-std::int32_t GameDatas::adsRewardGoldStore() { return SavePrefs::GetInt("AdsRewardGoldStore", 0); }
+std::int32_t GameDatas::adsRewardGoldStore() { return GetCount("AdsRewardGoldStore"); }
 void GameDatas::adsRewardGoldStore(std::int32_t value) {
   SavePrefs::SetInt("AdsRewardGoldStore", value);
 }
-std::int32_t GameDatas::adsRewardGemStore() { return SavePrefs::GetInt("AdsRewardGemStore", 0); }
+std::int32_t GameDatas::adsRewardGemStore() { return GetCount("AdsRewardGemStore"); }
 void GameDatas::adsRewardGemStore(std::int32_t value) {
   SavePrefs::SetInt("AdsRewardGemStore", value);
 }
@@ -316,7 +381,9 @@ DateTime GameDatas::timeLifeBoxReserve() { return GetTimeSave("TimeLifeBoxReserv
 void GameDatas::timeLifeBoxReserve(const DateTime& value) {
   SetTimeSave("TimeLifeBoxReserve", value);
 }
-std::int32_t GameDatas::levelRewardOvertime() { return SavePrefs::GetInt("LevelRewardOvertime", 1); }
+std::int32_t GameDatas::levelRewardOvertime() {
+  return SavePrefs::GetInt("LevelRewardOvertime", 1, 1, levelMaxRewardsOvertime);
+}
 void GameDatas::levelRewardOvertime(std::int32_t value) {
   SavePrefs::SetInt("LevelRewardOvertime", value);
   Post(EventID::LevelRewardOvertimeChanged);
@@ -329,7 +396,9 @@ DateTime GameDatas::timeShopVideo() { return GetTimeSave("TimeShopVideo"); }
 void GameDatas::timeShopVideo(const DateTime& value) {
   SetTimeSave("TimeShopVideo", value);
 }
-std::int32_t GameDatas::countWatchVideoShop() { return SavePrefs::GetInt("CountWatchVideoShop", 0); }
+std::int32_t GameDatas::countWatchVideoShop() {
+  return SavePrefs::GetInt("CountWatchVideoShop", 0, 0, maxCountWatchVideoShop);
+}
 void GameDatas::countWatchVideoShop(std::int32_t value) {
   SavePrefs::SetInt("CountWatchVideoShop", value);
   Post(EventID::CountWatchVideoShopChanged);
@@ -345,7 +414,7 @@ void GameDatas::SetOwnGemShopItem(GemShopID packID, bool value) {
   Post(EventID::OwnGemShopItemChanged);
 }
 std::int32_t GameDatas::GetCountBuyGemShopItem(GemShopID packID) {
-  return SavePrefs::GetInt("GetCountBuyGemShopItem" + ToString(packID), 0);
+  return GetCount("GetCountBuyGemShopItem" + ToString(packID));
 }
 void GameDatas::SetCountBuyGemShopItem(GemShopID packID, std::int32_t value) {
   SavePrefs::SetInt("GetCountBuyGemShopItem" + ToString(packID), value);
@@ -364,7 +433,7 @@ bool GameDatas::isPrivacyPolicy() { return GetBool("KeyPrivacyPolicy", false); }
 void GameDatas::isPrivacyPolicy(bool value) {
   SetBool("KeyPrivacyPolicy", value);
 }
-std::int32_t GameDatas::Graphic() { return SavePrefs::GetInt("Graphic", 3); }
+std::int32_t GameDatas::Graphic() { return SavePrefs::GetInt("Graphic", 3, 1, 3); }
 void GameDatas::Graphic(std::int32_t value) {
   SavePrefs::SetInt("Graphic", value);
   Post(EventID::GraphicChanged, value);
@@ -397,22 +466,22 @@ void GameDatas::SetMaxMapSource(std::function<std::int32_t()> source) { MaxMapSo
 
 std::int32_t GameDatas::stars() {
   std::int32_t sum = 0;
-  for (std::int32_t s = 1, n = maxMap(); s <= n; ++s) sum += GetStarStage(s);
+  for (std::int32_t s = 1, n = maxMap(); s <= n; ++s) sum = engine::SatAdd(sum, GetStarStage(s));
   return sum;
 }
 
-std::int32_t GameDatas::GetZoneOfStage(std::int32_t stage) { return (stage - 1) / 5 + 1; }
+std::int32_t GameDatas::GetZoneOfStage(std::int32_t stage) { return engine::SatSub(stage, 1) / 5 + 1; }
 
 std::int32_t GameDatas::GetStarRequire(std::int32_t zone) {
   static constexpr std::int32_t kRequire[10] = {0, 6, 15, 32, 50, 65, 80, 95, 110, 135};
   if (zone <= 1) return 0;
   if (zone <= 10) return kRequire[zone - 1];
-  return 135 + 15 * (zone - 10);
+  return engine::SatAdd(135, engine::SatMul(15, zone - 10));
 }
 
 bool GameDatas::IsZoneUnlocked(std::int32_t zone) { return stars() >= GetStarRequire(zone); }
 
-std::int32_t GameDatas::GetPlayerExpForLevel(std::int32_t level) { return 200 * level; }
+std::int32_t GameDatas::GetPlayerExpForLevel(std::int32_t level) { return engine::SatMul(200, level); }
 
 void GameDatas::Reset() {
   remindUpgradeHero = false;

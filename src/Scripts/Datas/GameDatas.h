@@ -8,11 +8,17 @@
 // LevelSkill2Heromegan, "StarStage{0}" for stage 12 is StarStage12. They are
 // saved data and must never change. Numbers and booleans (1 and 0; only 1
 // reads true) are encoded entries; texts, lists and dates are plain entries.
+//
+// Every getter checks what it reads (SavePrefs' checked reads): numbers in
+// their range, selections naming a member, lists within their size, dates that
+// are dates. Anything else reads as the default, logged once per key.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <engine/math/Saturate.h>
 
 #include "Scripts/Datas/BoardID.h"
 #include "Scripts/Datas/CountryCode.h"
@@ -160,7 +166,7 @@ class GameDatas {
   static DateTime timeFirstOpen();
   static void timeFirstOpen(const DateTime& value);
   // The hours of idle reward a level holds.
-  static std::int32_t GetTimeMaxRewardsOvertime(std::int32_t level) { return level + 1; }
+  static std::int32_t GetTimeMaxRewardsOvertime(std::int32_t level) { return engine::SatAdd(level, 1); }
 
   // ---- tutorials and consent
   static bool IsClearTutorial(TutorialID tutorialID);

@@ -163,8 +163,8 @@ void AudioManager::PlayMusic(const engine::AudioClipPtr& audioClip, bool loop, f
   }(incoming, outgoing));
 }
 
-float AudioManager::VolumeSound() { return SavePrefs::GetFloat(kVolumeSound, 1.0f); }
-float AudioManager::VolumeMusic() { return SavePrefs::GetFloat(kVolumeMusic, 0.75f); }
+float AudioManager::VolumeSound() { return SavePrefs::GetFloat(kVolumeSound, 1.0f, 0.0f, 1.0f); }
+float AudioManager::VolumeMusic() { return SavePrefs::GetFloat(kVolumeMusic, 0.75f, 0.0f, 1.0f); }
 
 void AudioManager::VolumeSound(float value) {
   if (AudioManager* m = Instance())

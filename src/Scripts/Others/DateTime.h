@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include <engine/math/Saturate.h>
+
 #include "Scripts/Others/TimeSpan.h"
 
 enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
@@ -60,7 +62,7 @@ class DateTime {
   // The same instant as a local time at the wall clock's current offset.
   DateTime ToLocalTime() const;
 
-  DateTime AddTicks(std::int64_t ticks) const { return DateTime(ticks_ + ticks, kind_, offsetSeconds_); }
+  DateTime AddTicks(std::int64_t ticks) const { return DateTime(engine::SatAdd(ticks_, ticks), kind_, offsetSeconds_); }
   DateTime Add(TimeSpan span) const { return AddTicks(span.Ticks()); }
   DateTime AddSeconds(double seconds) const { return Add(TimeSpan::FromSeconds(seconds)); }
   DateTime AddMinutes(double minutes) const { return Add(TimeSpan::FromMinutes(minutes)); }

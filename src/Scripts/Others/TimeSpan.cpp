@@ -1,7 +1,10 @@
 #include "Scripts/Others/TimeSpan.h"
 
+#include <engine/math/Saturate.h>
+
 #include <cmath>
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
-  return TimeSpan(static_cast<std::int64_t>(std::llround(seconds * static_cast<double>(TicksPerSecond))));
+  // A span beyond the tick range (a saved or outside number) stops at its end.
+  return TimeSpan(engine::SatCast<std::int64_t>(std::round(seconds * static_cast<double>(TicksPerSecond))));
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <engine/math/Saturate.h>
+
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -113,11 +115,6 @@ std::optional<float> EncodingData::TryDecode(std::string_view text) {
 float EncodingData::Decode(std::string_view text) { return TryDecode(text).value_or(0.0f); }
 
 std::int32_t EncodingData::ToInt(float value) {
-  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-  if (!std::isfinite(value)) return kMin;
-  const double truncated = std::trunc(static_cast<double>(value));
-  if (truncated <= static_cast<double>(kMin)) return kMin;
-  if (truncated >= static_cast<double>(kMax)) return kMax;
-  return static_cast<std::int32_t>(truncated);
+  if (!std::isfinite(value)) return std::numeric_limits<std::int32_t>::min();
+  return engine::SatCast<std::int32_t>(value);
 }

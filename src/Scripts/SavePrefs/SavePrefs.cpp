@@ -1,11 +1,13 @@
 #include "Scripts/SavePrefs/SavePrefs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <engine/core/Log.h>
 #include <engine/core/Paths.h>
@@ -28,7 +30,7 @@ std::optional<float> ReadStoredEncoded(std::string_view key) {
   const auto text = SavePrefs::Store().FindString(storedKey);
   if (!text) return std::nullopt;
   const auto value = EncodingData::TryDecode(*text);
-  if (!value) engine::Log::Warning("saved value of '" + std::string(key) + "' is not an encoded number; using its default");
+  if (!value) SavePrefs::Reject(key, "is not an encoded number");
   return value;
 }
 
@@ -51,6 +53,8 @@ struct Memory {
   const engine::IPrefStore* store = nullptr;
   std::uint64_t changes = 0;
   std::unordered_map<std::string, Remembered, KeyHash, std::equal_to<>> byKey;
+  // Keys whose saved value was refused; each is logged once per store.
+  std::unordered_set<std::string, KeyHash, std::equal_to<>> rejected;
 };
 
 Memory& Mem() {
@@ -58,14 +62,21 @@ Memory& Mem() {
   return memory;
 }
 
-Remembered& Remember(std::string_view key) {
+// The memory of the current store, forgotten when the store changed.
+Memory& Synced() {
   Memory& m = Mem();
   const engine::IPrefStore& store = SavePrefs::Store();
+  if (m.store != &store) m.rejected.clear();
   if (m.store != &store || m.changes != store.changeCount()) {
     m.byKey.clear();
     m.store = &store;
     m.changes = store.changeCount();
   }
+  return m;
+}
+
+Remembered& Remember(std::string_view key) {
+  Memory& m = Synced();
   auto it = m.byKey.find(key);
   if (it == m.byKey.end()) it = m.byKey.emplace(std::string(key), Remembered{}).first;
   return it->second;
@@ -141,6 +152,32 @@ void SavePrefs::SetString(std::string_view key, std::string_view value) { Store(
 
 std::string SavePrefs::GetString(std::string_view key, std::string_view valueDefault) {
   return Store().GetString(key, valueDefault);
+}
+
+std::int32_t SavePrefs::GetInt(std::string_view key, std::int32_t valueDefault, std::int32_t min, std::int32_t max) {
+  const std::int32_t value = GetInt(key, valueDefault);
+  if (value >= min && value <= max) return value;
+  Reject(key, "(" + std::to_string(value) + ") is outside " + std::to_string(min) + " to " + std::to_string(max));
+  return valueDefault;
+}
+
+float SavePrefs::GetFloat(std::string_view key, float valueDefault, float min, float max) {
+  const float value = GetFloat(key, valueDefault);
+  if (std::isfinite(value) && value >= min && value <= max) return value;
+  Reject(key, "(" + std::to_string(value) + ") is outside " + std::to_string(min) + " to " + std::to_string(max));
+  return valueDefault;
+}
+
+std::string SavePrefs::GetString(std::string_view key, std::string_view valueDefault, std::size_t maxBytes) {
+  std::string value = GetString(key, valueDefault);
+  if (value.size() <= maxBytes) return value;
+  Reject(key, "is longer than " + std::to_string(maxBytes) + " bytes");
+  return std::string(valueDefault);
+}
+
+void SavePrefs::Reject(std::string_view key, std::string_view why) {
+  if (!Synced().rejected.emplace(key).second) return;
+  engine::Log::Warning("saved value of '" + std::string(key) + "' " + std::string(why) + "; using its default");
 }
 
 void SavePrefs::DeleteKey(std::string_view key) {

@@ -7,7 +7,12 @@
 // key, as earlier versions wrote it, until the key is written once; the plain
 // entry is never rewritten nor deleted. Texts are stored plainly.
 //
-// Nothing is cached: every read goes to the store.
+// Values read are remembered until the store changes.
+//
+// Saved values come from outside the game (a hand-edited or restored save): a
+// reader gives each its range. A value outside it (not a number, out of range,
+// too long) reads as the key's default, and the first such read of a key logs
+// one line naming it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +34,16 @@ class SavePrefs {
   static float GetFloat(std::string_view key, float valueDefault = 0.0f);
   static void SetString(std::string_view key, std::string_view value);
   static std::string GetString(std::string_view key, std::string_view valueDefault = {});
+
+  // Checked reads. A saved number that is not finite reads as -2^31 before the check.
+  static std::int32_t GetInt(std::string_view key, std::int32_t valueDefault, std::int32_t min, std::int32_t max);
+  static float GetFloat(std::string_view key, float valueDefault, float min, float max);
+  static std::string GetString(std::string_view key, std::string_view valueDefault, std::size_t maxBytes);
+  // A reader's own check failed (a selection naming no record, a list of the
+  // wrong shape): logs "saved value of 'key' <why>; using its default" the
+  // first time for this key and store.
+  static void Reject(std::string_view key, std::string_view why);
+  static constexpr std::size_t kMaxText = 4096;  // the longest saved text a reader takes by default
 
   // The encoded entry of a number.
   static void DeleteKey(std::string_view key);

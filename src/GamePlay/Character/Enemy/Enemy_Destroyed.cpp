@@ -2,6 +2,7 @@
 
 #include <engine/core/Random.h>
 #include <engine/core/Time.h>
+#include <engine/math/Saturate.h>
 #include <engine/scene/GameObject.h>
 
 #include "GamePlay/Character/Base_TakeDamage.h"
@@ -25,7 +26,7 @@ void Enemy_Destroyed::OnCreate() {
 }
 
 void Enemy_Destroyed::OnKnockedDown() {
-  QuestValue::countKillEnemies(QuestValue::countKillEnemies() + 1);
+  QuestValue::countKillEnemies(engine::SatAdd(QuestValue::countKillEnemies(), 1));
   StartRoutine(IEDestroyed());
 }
 

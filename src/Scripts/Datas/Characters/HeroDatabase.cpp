@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <engine/math/Saturate.h>
+
 #include "Scripts/Datas/Characters/AutobotDatabase.h"
 #include "Scripts/Datas/Characters/BrucyDatabase.h"
 #include "Scripts/Datas/Characters/DeathGodDatabase.h"
@@ -74,7 +76,8 @@ void HeroDatabase::SetLevelSkill(std::int32_t skillIndex, std::int32_t value) co
   GameDatas::SetLevelSkillHero(heroID, skillIndex, value);
 }
 std::int32_t HeroDatabase::upgradePoint() const {
-  return level() - (GetLevelSkill(1) + GetLevelSkill(2) + GetLevelSkill(3));
+  const std::int32_t spent = engine::SatAdd(engine::SatAdd(GetLevelSkill(1), GetLevelSkill(2)), GetLevelSkill(3));
+  return engine::SatSub(level(), spent);
 }
 
 std::int32_t HeroDatabase::PriceOf(const PriceTable& table) const {
@@ -102,9 +105,9 @@ std::string HeroDatabase::GetDescribeSkill(std::int32_t skillIndex) const {
   const auto stats = GetData();
   if (skillIndex == 1)
     return StringFormat::Format(
-        text, {GameExtension::ToColor(static_cast<std::int32_t>(stats->damage), TextColor::damageColor)});
+        text, {GameExtension::ToColor(engine::SatCast<std::int32_t>(stats->damage), TextColor::damageColor)});
   if (skillIndex == 2)
     return StringFormat::Format(text,
-                                {GameExtension::ToColor(static_cast<std::int32_t>(stats->maxHp), TextColor::hpColor)});
+                                {GameExtension::ToColor(engine::SatCast<std::int32_t>(stats->maxHp), TextColor::hpColor)});
   return text;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <engine/core/Random.h>
+#include <engine/math/Saturate.h>
 
 #include "Scripts/Datas/ContentReader.h"
 #include "Scripts/Datas/GameDatas.h"
@@ -77,10 +78,10 @@ void EquipmentDatabase::UseEquipment(const std::string& id, std::int32_t slot) c
   GameDatas::SetUsedEquipment(equipmentID, id, slot);
 }
 void EquipmentDatabase::UpgradeLevelEquipment(const std::string& id) const {
-  GameDatas::SetLevelEquipment(equipmentID, id, GameDatas::GetLevelEquipment(equipmentID, id) + 1);
+  GameDatas::SetLevelEquipment(equipmentID, id, engine::SatAdd(GameDatas::GetLevelEquipment(equipmentID, id), 1));
 }
 void EquipmentDatabase::UpgradeRankEquipment(const std::string& id) const {
-  GameDatas::SetRankEquipment(equipmentID, id, GameDatas::GetRankEquipment(equipmentID, id) + 1);
+  GameDatas::SetRankEquipment(equipmentID, id, engine::SatAdd(GameDatas::GetRankEquipment(equipmentID, id), 1));
 }
 
 std::int32_t EquipmentDatabase::GetLevelMax(const std::string& id) const {

@@ -1,5 +1,7 @@
 #include "Scripts/Datas/Gifts/GemGift.h"
 
+#include <engine/math/Saturate.h>
+
 #include "Scripts/Datas/GameDatas.h"
 
-void GemGift::Use() const { GameDatas::Gem(GameDatas::Gem() + count); }
+void GemGift::Use() const { GameDatas::Gem(engine::SatAdd(GameDatas::Gem(), count)); }

@@ -1,5 +1,7 @@
 #include "Scripts/Datas/Gifts/GoldGift.h"
 
+#include <engine/math/Saturate.h>
+
 #include "Scripts/Datas/GameDatas.h"
 
-void GoldGift::Use() const { GameDatas::Gold(GameDatas::Gold() + count); }
+void GoldGift::Use() const { GameDatas::Gold(engine::SatAdd(GameDatas::Gold(), count)); }

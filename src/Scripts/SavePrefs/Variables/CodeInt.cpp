@@ -1,17 +1,14 @@
 #include "Scripts/SavePrefs/Variables/CodeInt.h"
 
 #include <functional>
-#include <limits>
+
+#include <engine/math/Saturate.h>
 
 #include "Scripts/SavePrefs/EncodingData.h"
 
 namespace {
 // Arithmetic in 64 bits, then back to the 32-bit range as a saved integer reads.
-CodeInt FromWide(std::int64_t v) {
-  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-  return CodeInt(static_cast<std::int32_t>(v < kMin ? kMin : v > kMax ? kMax : v));
-}
+CodeInt FromWide(std::int64_t v) { return CodeInt(engine::SatNarrow<std::int32_t>(v)); }
 }  // namespace
 
 CodeInt::CodeInt(std::int32_t number) { value(number); }
