@@ -2,9 +2,12 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <memory>
 #include <thread>
 
@@ -26,6 +29,26 @@
 #include "engine/scene/Engine.h"
 #include "engine/services/HttpCloudTree.h"
 
+namespace {
+
+constexpr double kFrameTime = 1.0 / 60.0;
+// The frame count is an int: the longest run it can count, in whole seconds.
+constexpr double kMaxSeconds = static_cast<double>(static_cast<long long>((INT_MAX - 0.5) * kFrameTime));
+
+// A finite number of seconds from 0 to kMaxSeconds (CLI::Range lets NaN through).
+const CLI::Validator kSecondsRange(
+    [](std::string& text) -> std::string {
+      const std::string range = "from 0 to " + std::to_string(static_cast<long long>(kMaxSeconds));
+      char* end = nullptr;
+      const double v = std::strtod(text.c_str(), &end);
+      if (text.empty() || *end != '\0' || !std::isfinite(v) || v < 0.0 || v > kMaxSeconds)
+        return "'" + text + "' is not a number of seconds " + range;
+      return {};
+    },
+    "SECONDS in [0 - " + std::to_string(static_cast<long long>(kMaxSeconds)) + "]");
+
+}  // namespace
+
 int main(int argc, char** argv) {
   CLI::App app{"Top-down hero action game"};
   bool headless = false;
@@ -34,15 +57,15 @@ int main(int argc, char** argv) {
   std::string dataDir;
   std::uint64_t seed = 1;
   app.add_flag("--headless", headless, "Run without a window, with a fixed frame time");
-  app.add_option("--frames", frames, "Frames to run, then exit")->check(CLI::NonNegativeNumber);
-  app.add_option("--seconds", seconds, "Seconds of play to run headless, then exit")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", frames, "Frames to run, then exit")->check(CLI::Range(0, INT_MAX));
+  app.add_option("--seconds", seconds, "Seconds of play to run headless, then exit")->check(kSecondsRange);
   app.add_option("--data-dir", dataDir, "Folder for every file the game writes");
-  app.add_option("--seed", seed, "Seed of the random source");
+  app.add_option("--seed", seed, "Seed of the random source")->check(CLI::NonNegativeNumber);
   std::string screenshot;
   std::string sceneName;
   bool fullscreen = false;
   int stage = 0;
-  app.add_option("--stage", stage, "Start straight in this stage (normal mode, the saved hero)")->check(CLI::PositiveNumber);
+  app.add_option("--stage", stage, "Start straight in this stage (normal mode, the saved hero)")->check(CLI::Range(1, INT_MAX));
   app.add_option("--screenshot", screenshot, "Write a PNG of the last frame's view to this file");
   app.add_option("--scene", sceneName, "Scene to start in (default: the game's first scene, else the render demo)");
   bool autoplay = false;
@@ -77,7 +100,6 @@ int main(int argc, char** argv) {
     };
     RealtimeDatabaseManager::UseDatabase(std::make_shared<engine::HttpCloudTree>(std::move(settings)));
   }
-  constexpr double kFrameTime = 1.0 / 60.0;
   if (seconds > 0.0) frames = static_cast<int>(seconds / kFrameTime + 0.5);
   if (frames == 0 && !screenshot.empty() && !autoplay) frames = 1;
 
