@@ -18,6 +18,7 @@
 #include "Scenes/StageLauncher.h"
 #include "Scripts/Others/Cloud/RealtimeDatabaseManager.h"
 #include "Scripts/Others/ServiceManager.h"
+#include "Scripts/SavePrefs/SavePrefs.h"
 #include "engine/core/AppIdentity.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -128,13 +129,21 @@ int main(int argc, char** argv) {
   engine::Engine& engine = *enginePtr;
   auto* renderSystem = engine.GetSystem<engine::RenderSystem>();
   GameApp::Setup(engine);
+  // A window tells the player on the start screen that progress will not be
+  // saved; a run without one has nobody to tell, so it fails instead.
+  if (headless && SavePrefs::Store().health() == engine::IPrefStore::Health::MemoryOnly) {
+    std::fprintf(stderr, "progress cannot be saved: the preference store in %s cannot be opened\n",
+                 engine::Paths::DataDir().c_str());
+    return 1;
+  }
 
   if (sceneName.empty()) sceneName = engine::Engine::HasScene("GameStart") ? "GameStart" : scenes::kRenderDemo;
   if (autoplay && stage == 0) stage = 1;
   engine::Ref<AutoPlayDriver> autoPlayer;
   if (stage > 0) {
-    if (!scenes::StartStage(engine, stage)) {
-      std::fprintf(stderr, "cannot start stage %d\n", stage);
+    std::string why;
+    if (!scenes::StartStage(engine, stage, &why)) {
+      std::fprintf(stderr, "cannot start stage %d: %s\n", stage, why.empty() ? "the scene did not load" : why.c_str());
       return 1;
     }
     if (autoplay) {

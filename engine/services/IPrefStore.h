@@ -42,6 +42,14 @@ class IPrefStore {
   virtual bool Delete(std::string_view key, PrefType type) = 0;
   virtual bool DeleteAll() = 0;
 
+  // What opening the store found, for telling the player.
+  enum class Health {
+    Sound,       // every saved value was there
+    Damaged,     // the file was damaged or not a store: what could be read was kept, the rest is lost
+    MemoryOnly,  // nothing can be saved: values live in memory for this run only
+  };
+  virtual Health health() const { return Health::Sound; }
+
   // Grows with every setter and delete called on the store, so that readers
   // keeping values in memory know when to read again.
   std::uint64_t changeCount() const { return changes_; }

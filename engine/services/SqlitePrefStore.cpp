@@ -1,9 +1,12 @@
 #include "engine/services/SqlitePrefStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/services/AtomicFile.h"
@@ -12,7 +15,7 @@ namespace engine {
 namespace {
 
 // Marks a file as ours, so that another program's database is not taken for a store.
-constexpr int kApplicationId = 0x54445052;  // "TDPR"
+constexpr std::uint32_t kApplicationId = 0x54445052;  // "TDPR"
 
 constexpr const char* kSchema =
     "CREATE TABLE prefs(key TEXT NOT NULL, type INTEGER NOT NULL, value NOT NULL,"
@@ -41,20 +44,62 @@ std::string QueryText(sqlite3* db, const char* sql) {
 
 bool FileExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
+std::int64_t FileSize(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_size) : -1;
+}
+
+// The application id in the database header of the file (bytes 68 to 71, big-endian); 0 when unreadable.
+std::uint32_t FileApplicationId(const std::string& path) {
+  unsigned char header[72] = {};
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return 0;
+  const bool read = std::fread(header, 1, sizeof header, f) == sizeof header;
+  std::fclose(f);
+  if (!read || std::memcmp(header, "SQLite format 3", 16) != 0) return 0;
+  return (std::uint32_t{header[68]} << 24) | (std::uint32_t{header[69]} << 16) | (std::uint32_t{header[70]} << 8) |
+         std::uint32_t{header[71]};
+}
+
+// Why the store file at `path` is shorter than its pages; empty when it is not.
+// Without a log to replay, the file holds every page the store counts; with
+// one, the pages of the log may not have reached the file yet.
+std::string CutShort(sqlite3* db, const std::string& path) {
+  if (path == ":memory:") return {};
+  const std::int64_t size = FileSize(path);
+  const std::int64_t page = QueryInt(db, "PRAGMA page_size", 0);
+  if (size <= 0 || page <= 0) return {};
+  if (size % page != 0) return "the file is cut short (" + std::to_string(size) + " bytes, not whole pages)";
+  const std::int64_t log = FileSize(path + "-wal");
+  const std::int64_t pages = QueryInt(db, "PRAGMA page_count", 0);
+  if (log <= 0 && pages * page > size)
+    return "the file is cut short (" + std::to_string(size / page) + " of " + std::to_string(pages) + " pages)";
+  return {};
+}
+
 }  // namespace
 
 SqlitePrefStore::SqlitePrefStore(std::string path, Durability durability)
     : path_(std::move(path)), durability_(durability) {
   std::string reason;
   OpenResult result = TryOpen(&reason);
-  if (result == OpenResult::Broken) {
+  if (result == OpenResult::Damaged) {
     CloseDb();
-    AtomicFile::MoveAside(path_, "not a valid preference store: " + reason);
-    // The log belongs to the old file; keep it beside it rather than replay it into the new one.
-    for (const char* suffix : {"-wal", "-shm"}) {
-      const std::string side = path_ + suffix;
-      if (FileExists(side)) AtomicFile::MoveAside(side, "belongs to the damaged preference store");
+    const std::string fresh = path_ + ".salvage";
+    salvagedRows_ = Salvage(fresh);
+    MoveAsideWithLog("damaged preference store (" + reason + ")");
+    if (salvagedRows_ >= 0 && std::rename(fresh.c_str(), path_.c_str()) == 0) {
+      Log::Warning("preference store: " + std::to_string(salvagedRows_) + " readable values kept from the damaged file");
+    } else {
+      std::remove(fresh.c_str());
+      salvagedRows_ = 0;
     }
+    health_ = Health::Damaged;
+    result = TryOpen(&reason);
+  } else if (result == OpenResult::Broken) {
+    CloseDb();
+    MoveAsideWithLog("not a valid preference store: " + reason);
+    health_ = Health::Damaged;
     result = TryOpen(&reason);
   }
   if (result != OpenResult::Ok) {
@@ -62,11 +107,62 @@ SqlitePrefStore::SqlitePrefStore(std::string path, Durability durability)
     Log::Error("preference store '" + path_ + "' cannot be opened (" + reason +
                "); settings are kept in memory for this run only");
     path_ = ":memory:";
+    health_ = Health::MemoryOnly;
     if (TryOpen(&reason) != OpenResult::Ok) {
       CloseDb();
       Log::Error("in-memory preference store failed: " + reason);
     }
   }
+}
+
+void SqlitePrefStore::MoveAsideWithLog(const std::string& reason) const {
+  AtomicFile::MoveAside(path_, reason);
+  // The log belongs to the old file; keep it beside it rather than replay it into the new one.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const std::string side = path_ + suffix;
+    if (FileExists(side)) AtomicFile::MoveAside(side, "belongs to the damaged preference store");
+  }
+}
+
+int SqlitePrefStore::Salvage(const std::string& fresh) const {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::remove((fresh + suffix).c_str());
+  sqlite3* out = nullptr;
+  const std::string init = std::string(kSchema) + "; PRAGMA application_id=" + std::to_string(kApplicationId) + ";";
+  if (sqlite3_open_v2(fresh.c_str(), &out, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
+      sqlite3_exec(out, init.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(out);
+    return -1;
+  }
+  sqlite3* in = nullptr;
+  sqlite3_open_v2(path_.c_str(), &in, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_prepare_v2(out, "INSERT OR IGNORE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1, &insert, nullptr);
+  sqlite3_exec(out, "BEGIN", nullptr, nullptr, nullptr);
+  int rows = 0;
+  // A scan stops at the first damaged page; scanning from both ends reaches the
+  // rows on either side of it.
+  for (const char* sql : {"SELECT key, type, value FROM prefs ORDER BY key, type",
+                          "SELECT key, type, value FROM prefs ORDER BY key DESC, type DESC"}) {
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(in, sql, -1, &select, nullptr) != SQLITE_OK) continue;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+      if (sqlite3_column_type(select, 0) != SQLITE_TEXT || sqlite3_column_type(select, 2) == SQLITE_NULL) continue;
+      // Our texts never hold a zero byte; one that does was read from a lost part of the file.
+      if (sqlite3_column_type(select, 2) == SQLITE_TEXT) {
+        const void* text = sqlite3_column_blob(select, 2);
+        if (text && std::memchr(text, 0, static_cast<std::size_t>(sqlite3_column_bytes(select, 2)))) continue;
+      }
+      for (int c = 0; c < 3; ++c) sqlite3_bind_value(insert, c + 1, sqlite3_column_value(select, c));
+      if (sqlite3_step(insert) == SQLITE_DONE && sqlite3_changes(out) > 0) ++rows;
+      sqlite3_reset(insert);
+    }
+    sqlite3_finalize(select);
+  }
+  const bool committed = sqlite3_exec(out, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_finalize(insert);
+  sqlite3_close_v2(in);
+  sqlite3_close_v2(out);
+  return committed ? rows : -1;
 }
 
 SqlitePrefStore::~SqlitePrefStore() { CloseDb(); }
@@ -90,17 +186,29 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string* reason) {
   // Another instance of the game may hold the file for a moment.
   sqlite3_busy_timeout(db_, 200);
 
-  // The first read of the file tells whether it is a database at all.
-  const std::string check = QueryText(db_, "PRAGMA quick_check");
+  // The first read of the file tells whether it is a database at all. The
+  // full check, not the quick one: a file cut short passes quick_check, and
+  // writes to its damaged rows would be acknowledged and lost.
+  const std::string check = QueryText(db_, "PRAGMA integrity_check(20)");
   if (check != "ok") {
     const int code = sqlite3_errcode(db_);
-    // quick_check lists every fault on its own line; the first says enough.
-    *reason = check.substr(0, check.find('\n'));
+    // integrity_check lists every fault on its own line after a heading; the first says enough.
+    std::string_view first = check;
+    if (first.starts_with("*** ") && first.find('\n') != std::string_view::npos) first.remove_prefix(first.find('\n') + 1);
+    *reason = std::string(first.substr(0, first.find('\n')));
     if (reason->size() > 160) reason->resize(160);
     if (code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_READONLY || code == SQLITE_IOERR ||
         (code & 0xff) == SQLITE_IOERR || (code & 0xff) == SQLITE_CANTOPEN)
       return OpenResult::Failed;
-    return OpenResult::Broken;
+    // Our own store with damage in it still holds rows worth keeping.
+    // The header is read from the file itself: with damage, SQLite may not read even that.
+    return FileApplicationId(path_) == kApplicationId ? OpenResult::Damaged : OpenResult::Broken;
+  }
+  // SQLite writes whole pages, and reads past the end of a file cut short as
+  // zeros, which no check notices: the length of the file tells.
+  if (const std::string cut = CutShort(db_, path_); !cut.empty()) {
+    *reason = cut;
+    return OpenResult::Damaged;
   }
 
   const int tables = QueryInt(db_, "SELECT count(*) FROM sqlite_schema", -1);
@@ -117,7 +225,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string* reason) {
       return OpenResult::Failed;
     }
   } else {
-    const int appId = QueryInt(db_, "PRAGMA application_id", 0);
+    const auto appId = static_cast<std::uint32_t>(QueryInt(db_, "PRAGMA application_id", 0));
     const int columns = QueryInt(db_,
                                  "SELECT count(*) FROM pragma_table_info('prefs') WHERE name IN "
                                  "('key','type','value')",

@@ -5,8 +5,11 @@
 // disk, which survives a crash of the game (not a power cut in the last moment)
 // and keeps a write far under a millisecond.
 //
-// A file that is not a valid store (not a database, damaged, or another schema)
-// is renamed aside and kept, and a fresh store starts in its place.
+// The file is checked in full when it opens (PRAGMA integrity_check). A damaged
+// store has its readable rows copied into a fresh store, which takes its place;
+// the damaged file is renamed aside and kept. A file that is not a store at all
+// (not a database, or another program's) is renamed aside too, and a fresh
+// store starts. health() tells which happened.
 //
 // One thread only (the main thread): the connection is opened without a mutex.
 #include <string>
@@ -33,6 +36,9 @@ class SqlitePrefStore : public IPrefStore {
   SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
 
   bool IsOpen() const { return db_ != nullptr; }
+  Health health() const override { return health_; }
+  // Rows copied out of a damaged store when it opened.
+  int salvagedRows() const { return salvagedRows_; }
   const std::string& Path() const { return path_; }
 
   bool SetInt(std::string_view key, std::int64_t value) override;
@@ -48,8 +54,12 @@ class SqlitePrefStore : public IPrefStore {
   bool DeleteAll() override;
 
  private:
-  enum class OpenResult { Ok, Broken, Failed };
+  enum class OpenResult { Ok, Damaged, Broken, Failed };
   OpenResult TryOpen(std::string* reason);
+  // Copies the readable rows of the damaged store at path_ into a new store
+  // file at `fresh`; the number of rows, or -1 when the new file cannot be made.
+  int Salvage(const std::string& fresh) const;
+  void MoveAsideWithLog(const std::string& reason) const;
   void CloseDb();
   bool Prepare();
   bool Step(sqlite3_stmt* stmt, const char* what) const;
@@ -60,6 +70,8 @@ class SqlitePrefStore : public IPrefStore {
 
   std::string path_;
   Durability durability_;
+  Health health_ = Health::Sound;
+  int salvagedRows_ = 0;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* select_ = nullptr;

@@ -5,6 +5,7 @@
 #include "GameStart/Manager/BoardPolicy.h"
 #include "GameStart/Manager/ConfigLoader.h"
 #include "GameStart/Manager/GameStart_Controller.h"
+#include "GameStart/Manager/SaveHealthNotice.h"
 #include "GameStart/Manager/VersionChecker.h"
 #include "GameLoadStart/GameVersion.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
@@ -89,6 +90,10 @@ void BuildGameStart(engine::Scene&) {
   GameObject::Create("PolicyOnStart")->AddComponent<SceneStartAction>()->action = [] {
     if (GameDatas::isPrivacyPolicy()) return;
     if (Board_UIs* boards = Board_UIs::Instance()) boards->OpenBoard("BoardPolicy");
+  };
+  // A save that lost values when it opened, or that cannot be written, is told once, over everything.
+  GameObject::Create("SaveNoticeOnStart")->AddComponent<SceneStartAction>()->action = [] {
+    SaveHealthNotice::ShowOnce();
   };
 }
 

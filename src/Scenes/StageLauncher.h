@@ -1,14 +1,23 @@
 #pragma once
 // Starts the app straight in a stage (the --stage flag): normal mode, normal
 // difficulty, the saved hero.
+#include <string>
+
 namespace engine {
 class Engine;
 }
 
 namespace scenes {
 
-// Loads "GamePlay" for `stage` at once; false for a stage without a map. The
-// app is set up first (GameApp::Setup: its systems and templates).
-bool StartStage(engine::Engine& engine, int stage);
+// Why the stage that GameSetup names cannot be built (no map, no hero record or
+// template for the selected hero, no spawn table or one without waves); empty
+// when it can. Such a stage would run with nothing to fight or nobody to
+// fight with, and never end.
+std::string StageBuildProblem();
+
+// Loads "GamePlay" for `stage` at once (the app is set up first: GameApp::Setup,
+// its systems and templates). False, with the reason logged and in `why`, for
+// a stage that cannot be built.
+bool StartStage(engine::Engine& engine, int stage, std::string* why = nullptr);
 
 }  // namespace scenes

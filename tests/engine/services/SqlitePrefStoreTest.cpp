@@ -174,16 +174,6 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-std::string ValidStoreBytesWithGarbledPages(const std::string& scratch) {
-  {
-    SqlitePrefStore store(scratch);
-    for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
-  }  // closing checkpoints the log into the file
-  std::string bytes = AtomicFile::ReadText(scratch).value_or("");
-  for (std::size_t i = 4096; i + 1 < bytes.size(); i += 7) bytes[i] = static_cast<char>(i * 31);
-  return bytes;
-}
-
 // A valid SQLite file of another program: same engine, no preference table.
 std::string OtherProgramsDatabase(const std::string& scratch) {
   sqlite3* db = nullptr;
@@ -209,7 +199,6 @@ TEST(SqlitePrefStore, FileThatIsNotAStoreIsKeptAsideAndAFreshStoreStarts) {
          for (char& c : b) c = static_cast<char>(rng());
          return b;
        }},
-      {"garbled pages", [&] { return ValidStoreBytesWithGarbledPages(dir.File("scratch.db")); }},
       {"another program's database", [&] { return OtherProgramsDatabase(dir.File("other.db")); }},
   };
   for (const auto& c : cases) {
@@ -224,6 +213,7 @@ TEST(SqlitePrefStore, FileThatIsNotAStoreIsKeptAsideAndAFreshStoreStarts) {
       ASSERT_TRUE(store.IsOpen());
       EXPECT_EQ(store.Path(), path);
       EXPECT_FALSE(store.Has("key1"));
+      EXPECT_EQ(store.health(), IPrefStore::Health::Damaged);
       ASSERT_TRUE(store.SetInt("Gold", 5));
     }
     const auto kept = here.FilesStartingWith("prefs.db.broken-");
@@ -233,7 +223,106 @@ TEST(SqlitePrefStore, FileThatIsNotAStoreIsKeptAsideAndAFreshStoreStarts) {
     // The fresh store is a good store: it reopens with its value and nothing more is moved.
     SqlitePrefStore again(path);
     EXPECT_EQ(again.GetInt("Gold"), 5);
+    EXPECT_EQ(again.health(), IPrefStore::Health::Sound);
     EXPECT_EQ(here.FilesStartingWith("prefs.db.broken-").size(), 1u);
+  }
+}
+
+// Whether the file at `path` passes SQLite's full check.
+bool PassesIntegrityCheck(const std::string& path) {
+  sqlite3* db = nullptr;
+  bool ok = false;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+      ok = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return ok;
+}
+
+// A damaged store of ours: its readable rows move into a fresh store, the
+// damaged file is kept aside, and a write after the open is kept for good.
+TEST(SqlitePrefStore, ADamagedStoreIsSalvagedIntoAFreshOne) {
+  TempDir dir;
+  struct Case {
+    const char* name;
+    std::function<std::string(const std::string&)> damage;  // the file's bytes -> the damaged bytes
+    int atLeastKept;                                        // of the 400 values
+    bool passesIntegrityCheck;  // SQLite's own check does not see every damage
+  };
+  const Case cases[] = {
+      // quick_check and integrity_check pass this one (the lost bytes read as zeros), and
+      // writes to its lost rows were acknowledged and lost.
+      {"last 48 bytes cut off", [](const std::string& b) { return b.substr(0, b.size() - 48); }, 300, true},
+      {"a page in the middle zeroed",
+       [](const std::string& b) { return b.substr(0, 11 * 4096) + std::string(4096, '\0') + b.substr(12 * 4096); },
+       300, false},
+      // SQLite reads nothing of a file shorter than its header's page count: only the later writes stay.
+      {"the last page cut off", [](const std::string& b) { return b.substr(0, b.size() - 4096); }, 0, false},
+      {"garbled pages",
+       [](std::string b) {
+         for (std::size_t i = 4096; i + 1 < b.size(); i += 7) b[i] = static_cast<char>(i * 31);
+         return b;
+       },
+       0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir here;
+    const std::string path = here.File("prefs.db");
+    {
+      SqlitePrefStore store(path);
+      for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+    }  // closing checkpoints the log into the file
+    const std::string damaged = c.damage(AtomicFile::ReadText(path).value_or(""));
+    WriteBytes(path, damaged);
+    ASSERT_EQ(PassesIntegrityCheck(path), c.passesIntegrityCheck);
+    LogCapture log;
+    int kept = 0;
+    {
+      SqlitePrefStore store(path);
+      ASSERT_TRUE(store.IsOpen());
+      EXPECT_EQ(store.Path(), path);
+      EXPECT_EQ(store.health(), IPrefStore::Health::Damaged);
+      for (int i = 0; i < 400; ++i) {
+        const auto v = store.FindString("key" + std::to_string(i));
+        if (!v) continue;
+        EXPECT_EQ(*v, std::string(200, 'v')) << i;  // a kept value is whole
+        ++kept;
+      }
+      EXPECT_EQ(kept, store.salvagedRows());
+      EXPECT_GE(kept, c.atLeastKept);
+      // Every row written now is kept, the lost ones too.
+      for (int i = 0; i < 400; i += 7) ASSERT_TRUE(store.SetInt("key" + std::to_string(i), i));
+    }
+    EXPECT_TRUE(PassesIntegrityCheck(path));
+    const auto aside = here.FilesStartingWith("prefs.db.broken-");
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(AtomicFile::ReadText(here.File(aside[0])), damaged) << "the damaged file is kept as it was";
+    EXPECT_TRUE(here.FilesStartingWith("prefs.db.salvage").empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "readable values kept"));
+    SqlitePrefStore again(path);
+    EXPECT_EQ(again.health(), IPrefStore::Health::Sound);
+    for (int i = 0; i < 400; i += 7) EXPECT_EQ(again.GetInt("key" + std::to_string(i), -1), i) << i;
+  }
+}
+
+// No file can be made where the store should be: values live in memory, and the store says so.
+TEST(SqlitePrefStore, AStoreThatCannotBeOpenedKeepsValuesInMemoryAndSaysSo) {
+  TempDir dir;
+  WriteBytes(dir.File("file"), "x");
+  for (const std::string& path : {dir.File("file/prefs.db"), dir.Path()}) {
+    SCOPED_TRACE(path);
+    LogCapture log;
+    SqlitePrefStore store(path);
+    EXPECT_EQ(store.health(), IPrefStore::Health::MemoryOnly);
+    ASSERT_TRUE(store.IsOpen());
+    ASSERT_TRUE(store.SetInt("Gold", 3));
+    EXPECT_EQ(store.GetInt("Gold"), 3);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "in memory"));
   }
 }
 
