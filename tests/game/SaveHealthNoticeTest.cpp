@@ -12,7 +12,7 @@
 
 #include "GameSceneFixture.h"
 #include "GameStart/Manager/SaveHealthNotice.h"
-#include "GamePlay/Boards/Popup_UIs.h"
+#include "Scripts/BoardUIs/Popup_UIs.h"
 #include "Scenes/GameScenes.h"
 #include "Scripts/BoardUIs/Boards/PopupNotice.h"
 #include "Scripts/Datas/GameDatas.h"

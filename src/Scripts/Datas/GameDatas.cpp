@@ -42,12 +42,12 @@ std::int32_t GetLevel(const std::string& key, std::int32_t valueDefault = 1) {
 bool GetBool(const std::string& key, bool valueDefault) {
   return SavePrefs::GetInt(key, valueDefault ? 1 : 0, 0, 1) == 1;
 }
-// A saved enumeration that must name one of the table's members.
-template <typename E, std::size_t N>
-E GetMember(const std::string& key, const EnumNameTable<E, N>& table, E valueDefault, bool noneAllowed) {
+// A saved selection that must name one of the table's members that `selectable` accepts.
+template <typename E, std::size_t N, typename Selectable>
+E GetMember(const std::string& key, const EnumNameTable<E, N>& table, E valueDefault, Selectable selectable) {
   const auto value = static_cast<E>(SavePrefs::GetInt(key, static_cast<std::int32_t>(valueDefault)));
-  for (const auto& [member, name] : table)
-    if (member == value && (noneAllowed || name != "none")) return value;
+  for (const auto& entry : table)
+    if (entry.first == value && selectable(value)) return value;
   SavePrefs::Reject(key, "(" + std::to_string(static_cast<std::int32_t>(value)) + ") names nothing");
   return valueDefault;
 }
@@ -178,7 +178,7 @@ void GameDatas::ClaimZone(std::int32_t zone) {
 // ---------------------------------------------------------------- heroes
 
 HeroID GameDatas::heroSelected() {
-  return GetMember("HeroSelected", kHeroIDNames, HeroID::raphen, false);
+  return GetMember("HeroSelected", kHeroIDNames, HeroID::raphen, [](HeroID h) { return h != HeroID::none; });
 }
 void GameDatas::heroSelected(HeroID value) {
   SavePrefs::SetInt("HeroSelected", static_cast<std::int32_t>(value));
@@ -225,7 +225,8 @@ void GameDatas::SetHeroesTeam(HeroID main, const std::vector<HeroTeamStruct>& he
 // ---------------------------------------------------------------- drones, vehicles, items
 
 DroneID GameDatas::droneSelected() {
-  return GetMember("DroneSelected", kDroneIDNames, DroneID::none, true);
+  // No drone, or one of the drones; the placeholder of drones to come is no selection.
+  return GetMember("DroneSelected", kDroneIDNames, DroneID::none, [](DroneID d) { return d != DroneID::comingSoon; });
 }
 void GameDatas::droneSelected(DroneID value) {
   SavePrefs::SetInt("DroneSelected", static_cast<std::int32_t>(value));

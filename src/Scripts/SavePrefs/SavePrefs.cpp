@@ -28,7 +28,10 @@ std::shared_ptr<engine::IPrefStore>& StoreSlot() {
 std::optional<float> ReadStoredEncoded(std::string_view key) {
   const std::string storedKey = EncodingData::Encode(key);
   const auto text = SavePrefs::Store().FindString(storedKey);
-  if (!text) return std::nullopt;
+  if (!text) {
+    if (SavePrefs::Store().Has(storedKey, engine::PrefType::String)) SavePrefs::Reject(key, "is not stored as a text");
+    return std::nullopt;
+  }
   const auto value = EncodingData::TryDecode(*text);
   if (!value) SavePrefs::Reject(key, "is not an encoded number");
   return value;
@@ -169,7 +172,9 @@ float SavePrefs::GetFloat(std::string_view key, float valueDefault, float min, f
 }
 
 std::string SavePrefs::GetString(std::string_view key, std::string_view valueDefault, std::size_t maxBytes) {
-  std::string value = GetString(key, valueDefault);
+  const auto stored = Store().FindString(key);
+  if (!stored && Store().Has(key, engine::PrefType::String)) Reject(key, "is not stored as a text");
+  std::string value = stored ? *stored : std::string(valueDefault);
   if (value.size() <= maxBytes) return value;
   Reject(key, "is longer than " + std::to_string(maxBytes) + " bytes");
   return std::string(valueDefault);

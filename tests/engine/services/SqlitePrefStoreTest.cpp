@@ -16,6 +16,7 @@
 
 #include "engine/services/AtomicFile.h"
 #include "ServiceTestSupport.h"
+#include "StoreCrashRun.h"
 
 namespace engine {
 namespace {
@@ -167,6 +168,17 @@ TEST(SqlitePrefStore, WriterKilledMidLoopLeavesLastCommittedValues) {
     const double half = store.GetFloat("half");
     EXPECT_TRUE(half == static_cast<double>(counter) / 2 || half == static_cast<double>(counter + 1) / 2) << half;
   }
+  EXPECT_TRUE(dir.FilesStartingWith("prefs.db.broken").empty());
+}
+
+// The crash suite's short run: writes of every kind, killed at random; the long run is bench/store_crash.
+TEST(SqlitePrefStore, KilledWritersLeaveASoundStoreWithEveryAcknowledgedWrite) {
+  TempDir dir;
+  const auto r = testing::RunStoreCrashes(dir.File("prefs.db"), 40, 2024);
+  EXPECT_EQ(r.kills, 40);
+  EXPECT_GT(r.acknowledged, 40);
+  EXPECT_EQ(r.corrupt, 0) << r.firstFault;
+  EXPECT_EQ(r.lost, 0) << r.firstFault;
   EXPECT_TRUE(dir.FilesStartingWith("prefs.db.broken").empty());
 }
 
