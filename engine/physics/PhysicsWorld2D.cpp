@@ -409,10 +409,12 @@ void PhysicsWorld2D::ForEachCandidate(float minX, float minY, float maxX, float 
     const float fx0 = (minX - expand - originX_) * invCell_, fx1 = (maxX + expand - originX_) * invCell_;
     const float fy0 = (minY - expand - originY_) * invCell_, fy1 = (maxY + expand - originY_) * invCell_;
     if (fx1 >= 0.0f && fy1 >= 0.0f && fx0 < static_cast<float>(dimX_) && fy0 < static_cast<float>(dimY_)) {
-      const int x0 = std::max(0, static_cast<int>(fx0));
-      const int y0 = std::max(0, static_cast<int>(fy0));
-      const int x1 = std::min(dimX_ - 1, static_cast<int>(fx1));
-      const int y1 = std::min(dimY_ - 1, static_cast<int>(fy1));
+      // Clamped before the cast: a query of any size (a radius of FLT_MAX clears the whole map)
+      // reaches cell indices far beyond int.
+      const int x0 = fx0 > 0.0f ? static_cast<int>(fx0) : 0;
+      const int y0 = fy0 > 0.0f ? static_cast<int>(fy0) : 0;
+      const int x1 = fx1 < static_cast<float>(dimX_ - 1) ? static_cast<int>(fx1) : dimX_ - 1;
+      const int y1 = fy1 < static_cast<float>(dimY_ - 1) ? static_cast<int>(fy1) : dimY_ - 1;
       for (int y = y0; y <= y1; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(dimX_);
         const std::uint32_t begin = cellStart_[row + static_cast<std::size_t>(x0)];
