@@ -35,6 +35,9 @@ class b2Shape;
 
 namespace engine {
 
+class ICollisionListener;
+class ITriggerListener;
+
 class PhysicsWorld2D;
 class Rigidbody2D;
 
@@ -117,12 +120,13 @@ class Collider2D : public Component, public TransformWatcher {
   bool watching_ = false;
   // The listeners of the collider's object and of its body's object, looked up
   // again only when that object's components change: notifications come for
-  // every overlapping pair every step, and the lookups are casts.
+  // every overlapping pair every step, and the lookups are casts. The
+  // interfaces are kept as cast, so that a call casts nothing.
   struct ListenerCache {
     const GameObject* object = nullptr;
     std::uint32_t version = 0;
-    std::vector<Component*> triggers;
-    std::vector<Component*> collisions;
+    std::vector<ITriggerListener*> triggers;
+    std::vector<ICollisionListener*> collisions;
   };
   ListenerCache ownListeners_, bodyListeners_;
 };

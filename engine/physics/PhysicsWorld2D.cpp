@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -284,11 +285,12 @@ void PhysicsWorld2D::SyncOne(Collider2D& c) {
   Entry& e = entries_[p.slot];
   WriteEntry(e, c, c.proxy_);
   if (e.hx == kDead) return;  // degenerate for now; stays in its cell
+  const bool sameLayer = c.layer() == p.layer;
   const float d = std::max(std::fabs(e.cx - p.gx), std::fabs(e.cy - p.gy)) + std::max(0.0f, std::max(e.hx, e.hy) - maxHalf_);
-  if (d <= 0.5f * gridCell_) {
+  if (d <= 0.5f * gridCell_ && sameLayer) {
     drift_ = std::max(drift_, d);
   } else {
-    // Moved far from its cell: test it from the loose list until the next rebuild.
+    // Moved far from its cell, or to another layer's table: test it from the loose list until the next rebuild.
     e.hx = e.hy = kDead;
     p.where = kLoose;
     p.slot = kNone;
@@ -330,6 +332,7 @@ void PhysicsWorld2D::Rebuild() {
   float maxX = -minX, maxY = -minX;
   std::size_t gridded = 0;
   float maxHalf = 0.0f;
+  std::uint32_t present = 0;
   for (std::size_t i = 0; i < w; ++i) {
     Proxy& p = proxies_[i];
     const Collider2D& c = *p.collider;
@@ -345,6 +348,8 @@ void PhysicsWorld2D::Rebuild() {
     p.where = kInGrid;
     p.gx = e.cx;
     p.gy = e.cy;
+    p.layer = static_cast<std::uint8_t>(c.layer());
+    present |= 1u << p.layer;
     minX = std::min(minX, e.cx);
     minY = std::min(minY, e.cy);
     maxX = std::max(maxX, e.cx);
@@ -354,6 +359,10 @@ void PhysicsWorld2D::Rebuild() {
   }
   looseAtBuild_ = loose_.size();
   maxHalf_ = maxHalf;
+  // One table of cells per layer that has colliders, in layer order.
+  gridLayers_ = present;
+  slots_ = 0;
+  for (unsigned l = 0; l < 32; ++l) slotOf_[l] = (present >> l & 1u) ? static_cast<std::uint32_t>(slots_++) : 0u;
   drift_ = 0.0f;
   entries_.resize(gridded);
   gridBuilt_ = true;
@@ -378,30 +387,34 @@ void PhysicsWorld2D::Rebuild() {
   originX_ = minX;
   originY_ = minY;
   const std::size_t cells = static_cast<std::size_t>(dimX_) * static_cast<std::size_t>(dimY_);
-  cellStart_.assign(cells + 1, 0);
-  auto cellOf = [&](float x, float y) {
-    int ix = static_cast<int>((x - originX_) * invCell_);
-    int iy = static_cast<int>((y - originY_) * invCell_);
-    ix = std::clamp(ix, 0, dimX_ - 1);
-    iy = std::clamp(iy, 0, dimY_ - 1);
-    return static_cast<std::size_t>(iy) * static_cast<std::size_t>(dimX_) + static_cast<std::size_t>(ix);
-  };
+  layerCells_ = cells;
+  const std::size_t tables = cells * slots_;
+  cellStart_.assign(tables + 1, 0);
+  auto tableCell = [&](const Proxy& p) { return slotOf_[p.layer] * cells + CellIndex(p.gx, p.gy); };
   for (std::size_t i = 0; i < w; ++i)
-    if (proxies_[i].where == kInGrid) ++cellStart_[cellOf(proxies_[i].gx, proxies_[i].gy) + 1];
-  for (std::size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
+    if (proxies_[i].where == kInGrid) ++cellStart_[tableCell(proxies_[i]) + 1];
+  for (std::size_t c = 0; c < tables; ++c) cellStart_[c + 1] += cellStart_[c];
   for (std::size_t i = 0; i < w; ++i) {
     Proxy& p = proxies_[i];
     if (p.where != kInGrid) continue;
-    const std::uint32_t slot = cellStart_[cellOf(p.gx, p.gy)]++;
+    const std::uint32_t slot = cellStart_[tableCell(p)]++;
     p.slot = slot;
     WriteEntry(entries_[slot], *p.collider, static_cast<std::uint32_t>(i));
   }
-  for (std::size_t c = cells; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
+  for (std::size_t c = tables; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
   cellStart_[0] = 0;
 }
 
+std::size_t PhysicsWorld2D::CellIndex(float x, float y) const {
+  int ix = static_cast<int>((x - originX_) * invCell_);
+  int iy = static_cast<int>((y - originY_) * invCell_);
+  ix = std::clamp(ix, 0, dimX_ - 1);
+  iy = std::clamp(iy, 0, dimY_ - 1);
+  return static_cast<std::size_t>(iy) * static_cast<std::size_t>(dimX_) + static_cast<std::size_t>(ix);
+}
+
 template <typename Fn>
-void PhysicsWorld2D::ForEachCandidate(float minX, float minY, float maxX, float maxY, Fn&& fn) {
+void PhysicsWorld2D::ForEachCandidate(float minX, float minY, float maxX, float maxY, std::uint32_t layers, Fn&& fn) {
   const float qcx = 0.5f * (minX + maxX), qcy = 0.5f * (minY + maxY);
   const float qhx = 0.5f * (maxX - minX), qhy = 0.5f * (maxY - minY);
   if (dimX_ > 0) {
@@ -415,14 +428,19 @@ void PhysicsWorld2D::ForEachCandidate(float minX, float minY, float maxX, float 
       const int y0 = fy0 > 0.0f ? static_cast<int>(fy0) : 0;
       const int x1 = fx1 < static_cast<float>(dimX_ - 1) ? static_cast<int>(fx1) : dimX_ - 1;
       const int y1 = fy1 < static_cast<float>(dimY_ - 1) ? static_cast<int>(fy1) : dimY_ - 1;
-      for (int y = y0; y <= y1; ++y) {
-        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(dimX_);
-        const std::uint32_t begin = cellStart_[row + static_cast<std::size_t>(x0)];
-        const std::uint32_t end = cellStart_[row + static_cast<std::size_t>(x1) + 1];
-        for (std::uint32_t k = begin; k < end; ++k) {
-          const Entry& e = entries_[k];
-          if (std::fabs(e.cx - qcx) > e.hx + qhx || std::fabs(e.cy - qcy) > e.hy + qhy) continue;
-          fn(e.proxy, &e);
+      // Only the tables of the asked layers: a crowd on a layer that is not
+      // asked for costs nothing.
+      for (std::uint32_t todo = layers & gridLayers_; todo != 0; todo &= todo - 1) {
+        const std::size_t base = slotOf_[std::countr_zero(todo)] * layerCells_;
+        for (int y = y0; y <= y1; ++y) {
+          const std::size_t row = base + static_cast<std::size_t>(y) * static_cast<std::size_t>(dimX_);
+          const std::uint32_t begin = cellStart_[row + static_cast<std::size_t>(x0)];
+          const std::uint32_t end = cellStart_[row + static_cast<std::size_t>(x1) + 1];
+          for (std::uint32_t k = begin; k < end; ++k) {
+            const Entry& e = entries_[k];
+            if (std::fabs(e.cx - qcx) > e.hx + qhx || std::fabs(e.cy - qcy) > e.hy + qhy) continue;
+            fn(e.proxy, &e);
+          }
         }
       }
     }
@@ -431,7 +449,7 @@ void PhysicsWorld2D::ForEachCandidate(float minX, float minY, float maxX, float 
     const std::uint32_t idx = loose_[k];
     const Proxy& p = proxies_[idx];
     const Collider2D* c = p.collider;
-    if (!c || p.where != kLoose || !c->valid_) continue;
+    if (!c || p.where != kLoose || !c->valid_ || (layers >> static_cast<unsigned>(c->layer()) & 1u) == 0) continue;
     if (c->minX_ > maxX || c->maxX_ < minX || c->minY_ > maxY || c->maxY_ < minY) continue;
     fn(idx, static_cast<const Entry*>(nullptr));
   }
@@ -496,7 +514,7 @@ int PhysicsWorld2D::OverlapCircleAll(Vector2 center, float radius, LayerMask mas
   EnsureCurrent();
   hits_.clear();
   const float x = center.x, y = center.y, r = radius;
-  ForEachCandidate(x - r, y - r, x + r, y + r, [&](std::uint32_t idx, const Entry* e) {
+  ForEachCandidate(x - r, y - r, x + r, y + r, mask.value, [&](std::uint32_t idx, const Entry* e) {
     const Collider2D* c = proxies_[idx].collider;
     bool hit;
     if (e && e->circle) {
@@ -518,7 +536,7 @@ Collider2D* PhysicsWorld2D::OverlapCircle(Vector2 center, float radius, LayerMas
   EnsureCurrent();
   std::uint32_t best = kNone;
   const float x = center.x, y = center.y, r = radius;
-  ForEachCandidate(x - r, y - r, x + r, y + r, [&](std::uint32_t idx, const Entry* e) {
+  ForEachCandidate(x - r, y - r, x + r, y + r, mask.value, [&](std::uint32_t idx, const Entry* e) {
     if (idx >= best) return;
     const Collider2D* c = proxies_[idx].collider;
     bool hit;
@@ -541,7 +559,7 @@ int PhysicsWorld2D::OverlapCollider(const Collider2D& collider, LayerMask mask, 
   if (!collider.valid_) return 0;
   hits_.clear();
   const std::uint32_t self = collider.proxy_;
-  ForEachCandidate(collider.minX_, collider.minY_, collider.maxX_, collider.maxY_, [&](std::uint32_t idx, const Entry*) {
+  ForEachCandidate(collider.minX_, collider.minY_, collider.maxX_, collider.maxY_, mask.value, [&](std::uint32_t idx, const Entry*) {
     if (idx == self) return;
     const Collider2D* c = proxies_[idx].collider;
     if (!mask.Contains(c->gameObject()->layer()) || !Overlap(collider, *c)) return;
@@ -580,7 +598,7 @@ RaycastHit2D PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float di
   }
   for (std::uint32_t idx : loose_) {
     const Collider2D* c = proxies_[idx].collider;
-    if (!c || proxies_[idx].where != kLoose || !c->valid_) continue;
+    if (!c || proxies_[idx].where != kLoose || !c->valid_ || !mask.Contains(c->layer())) continue;
     bx0 = std::min(bx0, c->minX_);
     by0 = std::min(by0, c->minY_);
     bx1 = std::max(bx1, c->maxX_);
@@ -645,7 +663,7 @@ RaycastHit2D PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float di
     const float t0 = tmin + span * static_cast<float>(k) / static_cast<float>(pieces);
     const float t1 = k + 1 == pieces ? tmax : tmin + span * static_cast<float>(k + 1) / static_cast<float>(pieces);
     const Vector2 a = origin + dir * t0, b = origin + dir * t1;
-    ForEachCandidate(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), test);
+    ForEachCandidate(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), mask.value, test);
     if (best != kNone && bestFraction * reach <= t1) break;
   }
   if (best == kNone) return result;
@@ -747,15 +765,23 @@ void PhysicsWorld2D::PushOut() {
     Collider2D* c = proxies_[i].collider;
     if (!c || c->isTrigger_ || !c->valid_ || !IsDynamic(c->body_)) continue;
     const int layer = c->layer();
-    if (matrix_[static_cast<unsigned>(layer)] == 0) continue;
-    ForEachCandidate(c->minX_, c->minY_, c->maxX_, c->maxY_, [&](std::uint32_t j, const Entry*) {
+    const std::uint32_t meets = matrix_[static_cast<unsigned>(layer)];
+    if (meets == 0) continue;
+    const std::size_t first = contacts_.size();
+    ForEachCandidate(c->minX_, c->minY_, c->maxX_, c->maxY_, meets, [&](std::uint32_t j, const Entry* e) {
       if (j == i) return;
       Collider2D* o = proxies_[j].collider;
       if (o->isTrigger_) return;
       if (IsDynamic(o->body_) && j < i) return;  // found from the other side
       if (!CanPair(*c, *o)) return;
-      contacts_.push_back({c, o});
+      // Solved in the order of a walk over one grid of all layers: cell by
+      // cell, then by registration; the loose ones after, in their list's order.
+      const std::uint64_t order = e ? (static_cast<std::uint64_t>(CellIndex(proxies_[j].gx, proxies_[j].gy)) << 32 | j)
+                                    : (std::uint64_t{1} << 63) + contacts_.size();
+      contacts_.push_back({c, o, order});
     });
+    std::sort(contacts_.begin() + static_cast<std::ptrdiff_t>(first), contacts_.end(),
+              [](const Contact& x, const Contact& y) { return x.order < y.order; });
   }
   newContactPairs_.clear();
   for (int iter = 0; iter < kPushIterations; ++iter) {
@@ -796,7 +822,7 @@ void PhysicsWorld2D::FindPairs() {
     if (!c || !c->isTrigger_ || !c->valid_) continue;
     const std::uint32_t meets = matrix_[static_cast<unsigned>(c->layer())];
     if (meets == 0) continue;
-    ForEachCandidate(c->minX_, c->minY_, c->maxX_, c->maxY_, [&](std::uint32_t j, const Entry*) {
+    ForEachCandidate(c->minX_, c->minY_, c->maxX_, c->maxY_, meets, [&](std::uint32_t j, const Entry*) {
       if (j == i || (meets & layerBits_[j]) == 0) return;
       Collider2D* o = proxies_[j].collider;
       if (o->isTrigger_ && j < i) return;  // found from the other trigger
@@ -882,9 +908,12 @@ void PhysicsWorld2D::Deliver(const std::vector<Event>& events) {
 }
 
 void PhysicsWorld2D::Notify(Collider2D& self, Collider2D& other, EventKind kind) {
-  if (receiverBuffers_.size() <= notifyDepth_) receiverBuffers_.emplace_back();
-  std::vector<Component*>& receivers = receiverBuffers_[notifyDepth_];
-  receivers.clear();
+  while (triggerReceivers_.size() <= notifyDepth_) triggerReceivers_.emplace_back();
+  while (collisionReceivers_.size() <= notifyDepth_) collisionReceivers_.emplace_back();
+  std::vector<ITriggerListener*>& triggers = triggerReceivers_[notifyDepth_];
+  std::vector<ICollisionListener*>& collisions = collisionReceivers_[notifyDepth_];
+  triggers.clear();
+  collisions.clear();
   const bool trigger = kind == EventKind::TriggerEnter || kind == EventKind::TriggerStay || kind == EventKind::TriggerExit;
   auto collect = [&](GameObject* o, Collider2D::ListenerCache& cache) {
     if (cache.object != o || cache.version != o->componentsVersion()) {
@@ -894,28 +923,34 @@ void PhysicsWorld2D::Notify(Collider2D& self, Collider2D& other, EventKind kind)
       cache.collisions.clear();
       for (const auto& comp : o->components()) {
         Component* cp = comp.get();
-        if (dynamic_cast<ITriggerListener*>(cp)) cache.triggers.push_back(cp);
-        if (dynamic_cast<ICollisionListener*>(cp)) cache.collisions.push_back(cp);
+        if (auto* t = dynamic_cast<ITriggerListener*>(cp)) cache.triggers.push_back(t);
+        if (auto* c = dynamic_cast<ICollisionListener*>(cp)) cache.collisions.push_back(c);
       }
     }
-    const auto& list = trigger ? cache.triggers : cache.collisions;
-    receivers.insert(receivers.end(), list.begin(), list.end());
+    if (trigger)
+      triggers.insert(triggers.end(), cache.triggers.begin(), cache.triggers.end());
+    else
+      collisions.insert(collisions.end(), cache.collisions.begin(), cache.collisions.end());
   };
   GameObject* own = self.gameObject();
   collect(own, self.ownListeners_);
   // The body's object: the one its collider was attached to when the pair was found
   // may have changed; the current attachment is used.
   if (Rigidbody2D* b = self.attachedRigidbody(); b && b->gameObject() != own) collect(b->gameObject(), self.bodyListeners_);
-  if (receivers.empty()) return;
+  if (triggers.empty() && collisions.empty()) return;
   ++notifyDepth_;
-  for (Component* cp : receivers) {
+  for (ITriggerListener* t : triggers) {
     switch (kind) {
-      case EventKind::TriggerEnter: dynamic_cast<ITriggerListener*>(cp)->OnTriggerEnter2D(other); break;
-      case EventKind::TriggerStay: dynamic_cast<ITriggerListener*>(cp)->OnTriggerStay2D(other); break;
-      case EventKind::TriggerExit: dynamic_cast<ITriggerListener*>(cp)->OnTriggerExit2D(other); break;
-      case EventKind::CollisionEnter: dynamic_cast<ICollisionListener*>(cp)->OnCollisionEnter2D(other); break;
-      case EventKind::CollisionStay: dynamic_cast<ICollisionListener*>(cp)->OnCollisionStay2D(other); break;
-      case EventKind::CollisionExit: dynamic_cast<ICollisionListener*>(cp)->OnCollisionExit2D(other); break;
+      case EventKind::TriggerEnter: t->OnTriggerEnter2D(other); break;
+      case EventKind::TriggerStay: t->OnTriggerStay2D(other); break;
+      default: t->OnTriggerExit2D(other); break;
+    }
+  }
+  for (ICollisionListener* c : collisions) {
+    switch (kind) {
+      case EventKind::CollisionEnter: c->OnCollisionEnter2D(other); break;
+      case EventKind::CollisionStay: c->OnCollisionStay2D(other); break;
+      default: c->OnCollisionExit2D(other); break;
     }
   }
   --notifyDepth_;

@@ -63,9 +63,13 @@
 //  - Do not load a scene with Engine::LoadSceneNow from inside a handler.
 //
 // Broad phase: a uniform grid (cell size 2 by default) rebuilt from the
-// current poses at each step; between steps moved colliders are updated in
-// place, and the grid is rebuilt lazily before a query when many moved far.
-// Colliders larger than a cell are kept in a side list tested by every query.
+// current poses at each step, with one table of cells per layer, so that a
+// query or a pair search visits only the tables of the layers it asks for
+// (a crowd of enemies that do not meet one another costs nothing to their
+// own pair search); between steps moved colliders are updated in place, and
+// the grid is rebuilt lazily before a query when many moved far. Colliders
+// larger than a cell, and those whose object changed layer since the build,
+// are kept in a side list tested by every query on their layer.
 // Narrow phase and ray casts: Box2D 2.4's shape functions (b2TestOverlap,
 // b2Collide*, b2Shape::RayCast); circle against circle is tested directly.
 // No heap allocation per step once the buffers have grown to the scene's size.
@@ -84,6 +88,8 @@ namespace engine {
 
 class Collider2D;
 class Component;
+class ICollisionListener;
+class ITriggerListener;
 class Rigidbody2D;
 
 class PhysicsWorld2D final : public SceneExtension {
@@ -154,6 +160,7 @@ class PhysicsWorld2D final : public SceneExtension {
     float gx = 0, gy = 0;            // centre when the grid was built
     std::uint32_t slot = kNone;      // entry in entries_ while kInGrid
     Where where = kLoose;
+    std::uint8_t layer = 0;          // the layer whose table holds it while kInGrid
   };
   struct Entry {  // grid entry, kept equal to its collider's current bounds
     float cx, cy, hx, hy;  // hx < 0: dead entry
@@ -178,6 +185,7 @@ class PhysicsWorld2D final : public SceneExtension {
   struct Contact {
     Collider2D* a;
     Collider2D* b;
+    std::uint64_t order;
   };
 
   // Registration (from the components' hooks).
@@ -193,8 +201,11 @@ class PhysicsWorld2D final : public SceneExtension {
   void SyncOne(Collider2D& c);
   void EnsureCurrent();
   void Rebuild();
+  // Every grid entry of a layer in `layers` (a bit per layer) and every loose
+  // collider on one, whose bounds meet the box.
   template <typename Fn>
-  void ForEachCandidate(float minX, float minY, float maxX, float maxY, Fn&& fn);
+  void ForEachCandidate(float minX, float minY, float maxX, float maxY, std::uint32_t layers, Fn&& fn);
+  std::size_t CellIndex(float x, float y) const;
   void WriteEntry(Entry& e, const Collider2D& c, std::uint32_t proxy) const;
 
   // Narrow phase.
@@ -233,7 +244,12 @@ class PhysicsWorld2D final : public SceneExtension {
 
   // Grid.
   std::vector<Entry> entries_;
+  // One table of dimX_ * dimY_ cells per layer present at the build (in
+  // layer order); cellStart_[slot * layerCells_ + cell] opens a cell's run.
   std::vector<std::uint32_t> cellStart_;
+  std::uint32_t gridLayers_ = 0;  // layers that have a table
+  std::uint32_t slotOf_[32] = {};
+  std::size_t slots_ = 0, layerCells_ = 0;
   std::vector<std::uint32_t> cellOf_;   // scratch: cell of each gridded proxy during a rebuild
   float originX_ = 0, originY_ = 0, gridCell_ = 2.0f, invCell_ = 0.5f;
   int dimX_ = 0, dimY_ = 0;
@@ -255,7 +271,8 @@ class PhysicsWorld2D final : public SceneExtension {
   // Scratch per nesting depth of delivery (a handler may make a collider leave,
   // which delivers its exits inside the handler). Deques keep references stable.
   std::deque<std::vector<Event>> exitBuffers_;
-  std::deque<std::vector<Component*>> receiverBuffers_;
+  std::deque<std::vector<ITriggerListener*>> triggerReceivers_;
+  std::deque<std::vector<ICollisionListener*>> collisionReceivers_;
   std::size_t exitDepth_ = 0;
   std::size_t notifyDepth_ = 0;
   std::vector<Rigidbody2D*> pushed_;

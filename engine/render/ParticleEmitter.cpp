@@ -68,6 +68,19 @@ void ParticleEmitter::Emit(int count) {
   }
 }
 
+bool ParticleEmitter::EmitAt(Vector2 point, float size, float lifetime) {
+  if (count_ >= pool_.size()) return false;
+  Particle& p = pool_[count_++];
+  p.position = point;
+  p.velocity = {};
+  p.age = 0.0f;
+  p.lifetime = std::max(1e-3f, lifetime);
+  p.size = size;
+  p.rotation = 0.0f;
+  p.color = startColor;
+  return true;
+}
+
 void ParticleEmitter::EmitBurstsBetween(float from, float to) {
   for (const Burst& b : bursts)
     if (b.time > from && b.time <= to) Emit(b.count);

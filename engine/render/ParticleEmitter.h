@@ -13,6 +13,11 @@
 // Pool: room for maxParticles is allocated when the limit is set, never while
 // playing; emission beyond it is dropped.
 //
+// As a system of many short effects (hit sparks: one emitter per kind,
+// playOnEnable false): EmitAt places one particle at rest at a world point
+// with its own size and lifetime and draws nothing from the random source, so
+// effects leave a seeded run's outcome alone; all of a kind draw as one batch.
+//
 // scaleWithObject: the object's world scale (x) multiplies start speed, size
 // and the shape's radius. worldSpace: particles stay where they were emitted;
 // otherwise they move with the object.
@@ -103,6 +108,9 @@ class ParticleEmitter : public Renderer {
   void Clear() { count_ = 0; }
   // Emits `count` particles now.
   void Emit(int count);
+  // One particle at rest at `point` (world; local to the object when !worldSpace)
+  // with startColor, no turn, and the given size and lifetime; false when the pool is full.
+  bool EmitAt(Vector2 point, float size, float lifetime);
   bool isPlaying() const { return emitting_ || count_ > 0; }
   bool isEmitting() const { return emitting_; }
   float time() const { return time_; }

@@ -47,45 +47,33 @@ void Component::Invoke(const std::string& name, float delaySeconds, std::functio
 
 void Component::InvokeRepeating(const std::string& name, float delaySeconds, float rateSeconds,
                                 std::function<void()> fn) {
-  Engine& e = Engine::Current();
-  Engine::InvokeEntry entry;
-  entry.owner = this;
-  entry.name = name;
-  entry.due = Time::timeAsDouble() + (delaySeconds > 0.0f ? delaySeconds : 0.0f);
-  entry.rate = rateSeconds;
-  entry.frame = Time::frameCount();
-  entry.fn = std::move(fn);
-  e.invokes_.push_back(std::move(entry));
+  Engine::Current().AddInvoke(this, name, Time::timeAsDouble() + (delaySeconds > 0.0f ? delaySeconds : 0.0f),
+                              rateSeconds, std::move(fn));
 }
 
+// The component's own pending calls are linked from invokeHead_: cancelling
+// and asking walk those, never every pending call of the engine.
 void Component::CancelInvoke(const std::string& name) {
   Engine& e = Engine::Current();
-  for (auto& i : e.invokes_)
-    if (!i.dead && i.owner.get() == this && i.name == name) {
-      i.dead = true;
-      e.invokesDirty_ = true;
-    }
+  for (std::uint32_t slot = invokeHead_; slot != Engine::kNoInvoke;) {
+    const std::uint32_t next = e.invokes_[slot].nextOfOwner;
+    if (e.invokes_[slot].name == name) e.KillInvoke(slot);
+    slot = next;
+  }
 }
 
 void Component::CancelInvoke() {
   Engine& e = Engine::Current();
-  for (auto& i : e.invokes_)
-    if (!i.dead && i.owner.get() == this) {
-      i.dead = true;
-      e.invokesDirty_ = true;
-    }
+  while (invokeHead_ != Engine::kNoInvoke) e.KillInvoke(invokeHead_);
 }
 
 bool Component::IsInvoking(const std::string& name) const {
-  for (const auto& i : Engine::Current().invokes_)
-    if (!i.dead && i.owner.get() == this && i.name == name) return true;
+  const Engine& e = Engine::Current();
+  for (std::uint32_t slot = invokeHead_; slot != Engine::kNoInvoke; slot = e.invokes_[slot].nextOfOwner)
+    if (e.invokes_[slot].name == name) return true;
   return false;
 }
 
-bool Component::IsInvoking() const {
-  for (const auto& i : Engine::Current().invokes_)
-    if (!i.dead && i.owner.get() == this) return true;
-  return false;
-}
+bool Component::IsInvoking() const { return invokeHead_ != Engine::kNoInvoke; }
 
 }  // namespace engine

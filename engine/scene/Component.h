@@ -110,6 +110,7 @@ class Component : public Object {
   std::uint8_t hooks_ = 0;
   int listIndex_[3] = {-1, -1, -1};     // slots in the engine's fixed / update / late lists
   std::vector<RoutineState*> routines_;  // running routines this component owns
+  std::uint32_t invokeHead_ = 0xFFFFFFFFu;  // first of its pending delayed calls (Engine's slots)
 };
 
 }  // namespace engine

@@ -51,6 +51,8 @@ Engine::~Engine() {
   DestroyAllIn(*persistent_);
   routines_.Clear();
   invokes_.clear();
+  invokeOrder_.clear();
+  freeInvokes_.clear();
   systems_.clear();
   g_current = nullptr;
 }
@@ -318,42 +320,92 @@ void Engine::RunPendingStarts() {
 
 // ---------------------------------------------------------------- delayed calls
 
+std::uint32_t Engine::AddInvoke(Component* owner, const std::string& name, double due, float rate,
+                                std::function<void()> fn) {
+  std::uint32_t slot;
+  if (!freeInvokes_.empty()) {
+    slot = freeInvokes_.back();
+    freeInvokes_.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(invokes_.size());
+    invokes_.emplace_back();
+  }
+  InvokeEntry& e = invokes_[slot];
+  e.owner = owner;
+  e.name = name;  // reuses the slot's room
+  e.due = due;
+  e.rate = rate;
+  e.frame = Time::frameCount();
+  e.fn = std::move(fn);
+  e.dead = false;
+  // Newest first on the owner's list.
+  e.prevOfOwner = kNoInvoke;
+  e.nextOfOwner = owner->invokeHead_;
+  if (e.nextOfOwner != kNoInvoke) invokes_[e.nextOfOwner].prevOfOwner = slot;
+  owner->invokeHead_ = slot;
+  invokeOrder_.push_back(slot);
+  return slot;
+}
+
+void Engine::KillInvoke(std::uint32_t slot) {
+  InvokeEntry& e = invokes_[slot];
+  if (e.dead) return;
+  e.dead = true;
+  invokesDirty_ = true;
+  // A gone owner's list is never walked again.
+  if (Component* owner = e.owner.get()) {
+    if (e.prevOfOwner != kNoInvoke)
+      invokes_[e.prevOfOwner].nextOfOwner = e.nextOfOwner;
+    else
+      owner->invokeHead_ = e.nextOfOwner;
+    if (e.nextOfOwner != kNoInvoke) invokes_[e.nextOfOwner].prevOfOwner = e.prevOfOwner;
+  }
+  e.prevOfOwner = e.nextOfOwner = kNoInvoke;
+}
+
 void Engine::RunInvokes() {
-  // Calls may add entries (the list may move): an entry is reached by its
-  // index again after each call, and its operation is called from a local.
-  const std::size_t n = invokes_.size();
-  for (std::size_t i = 0; i < n && i < invokes_.size(); ++i) {
-    InvokeEntry& e = invokes_[i];
+  // Calls may add entries (the slots may move): an entry is reached by its
+  // slot again after each call, and its operation is called from a local.
+  const std::size_t n = invokeOrder_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint32_t slot = invokeOrder_[i];
+    InvokeEntry& e = invokes_[slot];
     if (e.dead) continue;
     if (!e.owner) {
-      e.dead = true;
-      invokesDirty_ = true;
+      KillInvoke(slot);
       continue;
     }
     if (Time::frameCount() <= e.frame || Time::timeAsDouble() + 1e-7 < e.due) continue;
     if (e.rate < 0.0f) {
-      e.dead = true;
-      invokesDirty_ = true;
       std::function<void()> fn = std::move(e.fn);
+      KillInvoke(slot);
       if (fn) fn();
     } else {
       e.due += e.rate > 0.0f ? e.rate : 0.0;
       e.frame = Time::frameCount();
       std::function<void()> fn = std::move(e.fn);
       if (fn) fn();
-      if (i < invokes_.size()) invokes_[i].fn = std::move(fn);
+      // Unless cancelled by its own call (its slot is not reused before the pass ends).
+      if (!invokes_[slot].dead) invokes_[slot].fn = std::move(fn);
     }
   }
   if (invokesDirty_) {
-    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.dead; });
+    std::erase_if(invokeOrder_, [this](std::uint32_t slot) {
+      InvokeEntry& e = invokes_[slot];
+      if (!e.dead) return false;
+      e.owner = nullptr;
+      e.fn = nullptr;
+      freeInvokes_.push_back(slot);
+      return true;
+    });
     invokesDirty_ = false;
   }
 }
 
 std::size_t Engine::InvokeCount() const {
   std::size_t n = 0;
-  for (const auto& e : invokes_)
-    if (!e.dead && e.owner) ++n;
+  for (std::uint32_t slot : invokeOrder_)
+    if (!invokes_[slot].dead && invokes_[slot].owner) ++n;
   return n;
 }
 

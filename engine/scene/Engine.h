@@ -137,6 +137,7 @@ class Engine {
   friend GameObject* Instantiate(const Template*, Transform*);
   friend GameObject* Instantiate(const Template*, Vector3, Quaternion, Transform*);
 
+  static constexpr std::uint32_t kNoInvoke = 0xFFFFFFFFu;
   struct InvokeEntry {
     Ref<Component> owner;
     std::string name;
@@ -145,7 +146,12 @@ class Engine {
     long long frame = 0;
     std::function<void()> fn;
     bool dead = false;
+    // Links of the owner's own pending calls (while not dead and the owner lives).
+    std::uint32_t prevOfOwner = kNoInvoke, nextOfOwner = kNoInvoke;
   };
+  std::uint32_t AddInvoke(Component* owner, const std::string& name, double due, float rate, std::function<void()> fn);
+  // Ends a pending call: dead, off its owner's list; its slot is freed at the next pass.
+  void KillInvoke(std::uint32_t slot);
 
   // Objects made while a builder runs are created (OnCreate/OnEnable) together at its end.
   void BeginBuild();
@@ -202,7 +208,13 @@ class Engine {
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<Component>> startsScratch_;
   RoutineScheduler routines_;
-  std::vector<InvokeEntry> invokes_;  // its capacity is kept: no allocation per delayed call once warm
+  // Delayed calls live in slots that are reused (no allocation per call once
+  // warm); invokeOrder_ lists the live ones in the order they were made, which
+  // is the order they run in. Each component heads a list of its own pending
+  // calls, so cancelling by owner or by name walks only those.
+  std::vector<InvokeEntry> invokes_;
+  std::vector<std::uint32_t> invokeOrder_;
+  std::vector<std::uint32_t> freeInvokes_;
   bool invokesDirty_ = false;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> destroyComponentQueue_;

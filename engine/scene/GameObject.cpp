@@ -7,6 +7,13 @@
 
 namespace engine {
 
+void GameObject::layer(int l) {
+  const int value = (l >= 0 && l < Layers::kCount) ? l : 0;
+  if (value == layer_) return;
+  layer_ = value;
+  transform_.NotifyWatchers();
+}
+
 GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
 
 GameObject::~GameObject() = default;

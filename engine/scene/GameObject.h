@@ -45,7 +45,8 @@ class GameObject final : public Object {
   const std::string& name() const { return name_; }
   void name(std::string n) { name_ = std::move(n); }
   int layer() const { return layer_; }
-  void layer(int l) { layer_ = (l >= 0 && l < Layers::kCount) ? l : 0; }
+  // A change tells the watchers of its transform (the physics world files its colliders by layer).
+  void layer(int l);
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool value);

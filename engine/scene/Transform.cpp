@@ -11,6 +11,10 @@ namespace {
 float SafeDiv(float a, float b) { return std::fabs(b) < 1e-12f ? 0.0f : a / b; }
 }  // namespace
 
+void Transform::NotifyWatchers() {
+  for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->OnTransformChanged();
+}
+
 void Transform::MarkDirty() {
   if (dirty_) return;  // a dirty node's descendants are dirty already
   dirty_ = true;

@@ -89,6 +89,8 @@ class Transform {
   friend class Scene;
   friend class Engine;
   void MarkDirty();
+  // Tells this transform's own watchers (not its children's) that something they file by changed.
+  void NotifyWatchers();
   void UpdateWorld() const;
 
   GameObject* owner_;

@@ -9,6 +9,7 @@
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Template.h>
 
+#include "GamePlay/Weapons/HitEffects.h"
 #include "GamePlay/Character/Base_Shield.h"
 #include "GamePlay/Character/Base_TakeDamage.h"
 #include "GamePlay/Character/CharacterPointerMovement.h"
@@ -209,6 +210,7 @@ void RegisterEnemyTemplates() {
   });
 
   const Template* bulletHit = Effect("Explosive_Bullet", "bullet_hit", 0.2f);
+  HitEffects::RegisterKind("Explosive_Bullet", {"bullet_hit", 0.2f});
   shared.bullet = Templates::Register("Bullet_Boss", [bulletHit](GameObject& root) {
     root.layer(StageLayers::ImmunityEnemy);
     root.AddComponent<engine::CircleCollider2D>(0.25f)->isTrigger(true);

@@ -6,6 +6,7 @@
 #include <engine/render/SpriteRenderer.h>
 #include <engine/scene/Template.h>
 
+#include "GamePlay/Weapons/HitEffects.h"
 #include "GamePlay/Character/Hero/Autobot/Autobot_Attack.h"
 #include "GamePlay/Character/Hero/Autobot/Autobot_Attack_FindTarget.h"
 #include "GamePlay/Character/Hero/DeathGod/Scythe.h"
@@ -227,6 +228,9 @@ void AddPenetrating(GameObject& hero, Transform& body) {
 void RegisterHeroWeaponTemplates() {
   const Template* hit = Effect("Explosive_Weapon", "hit_weapon", 0.15f);
   shots.scytheHit = Effect("Explosive_Scythe", "hit_scythe", 0.2f);
+  // Sparks at every hit of the guns and of the scythe: particle systems.
+  HitEffects::RegisterKind("Explosive_Weapon", {"hit_weapon", 0.15f});
+  HitEffects::RegisterKind("Explosive_Scythe", {"hit_scythe", 0.2f});
   const Template* blast = Effect("Explosive_Missile", "explosion_missile", 0.3f);
   shots.autobot = BulletShot("Bullet_Autobot", "shot_autobot", 0.12f, 16.0f, 1.0f, hit);
   shots.throne = BulletShot("Bullet_Throne", "shot_throne", 0.14f, 16.0f, 1.5f, hit);

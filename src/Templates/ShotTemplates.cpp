@@ -13,6 +13,7 @@
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Template.h>
 
+#include "GamePlay/Weapons/HitEffects.h"
 #include "GamePlay/Managers/StageLayers.h"
 #include "GamePlay/Others/BoomerangMovement.h"
 #include "GamePlay/Others/PathMovement.h"
@@ -145,6 +146,8 @@ void RegisterShotTemplates() {
   const LayerMask enemies = LayerMask::Of(StageLayers::Enemy);
   const LayerMask hero = LayerMask::Of(StageLayers::Hero);
   const Template* hit = Effect("Explosive_Shot", "shot_hit", 0.25f);
+  // The shot's spark comes at every hit: one particle system draws them all.
+  HitEffects::RegisterKind("Explosive_Shot", {"shot_hit", 0.25f, true});
   const Template* freezeHit = Effect("Explosive_Freeze", "shot_freeze_hit", 0.3f);
   const Template* area = Effect("Explosive_Area", "shot_area", 0.4f);
   const Template* burst = Effect("Explosive_Bubble", "shot_bubble", 0.3f);

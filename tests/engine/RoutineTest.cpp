@@ -282,3 +282,52 @@ TEST_F(RoutineTest, DelayedCallsAddedByDelayedCallsRunOnceEach) {
   EXPECT_EQ(flashes, 5 * 40);
   EXPECT_FALSE(host->IsInvoking());
 }
+
+// Cancelling by name or by owner ends exactly that owner's calls of that name,
+// among many pending calls of many owners, and the rest still run in the order
+// they were asked for; the slots of ended calls are reused by later ones.
+TEST_F(RoutineTest, CancelInvokeByNameAndOwnerAmongManyPending) {
+  std::vector<Host*> hosts{host};
+  for (int i = 0; i < 3; ++i) hosts.push_back(GameObject::Create("host")->AddComponent<Host>());
+  std::vector<std::string> fired;
+  auto ask = [&](int h, const char* name, float delay) {
+    hosts[static_cast<std::size_t>(h)]->Invoke(name, delay, [&fired, h, name] { fired.push_back(std::to_string(h) + name); });
+  };
+  for (int h = 0; h < 4; ++h) {
+    ask(h, "Flash", 0.1f);
+    ask(h, "Hide", 0.1f);
+    ask(h, "Flash", 0.1f);
+  }
+  hosts[1]->CancelInvoke("Flash");  // both of host 1's flashes, first and last on its list
+  hosts[2]->CancelInvoke("Hide");   // the middle one of host 2's
+  hosts[3]->CancelInvoke();         // all of host 3's
+  hosts[0]->CancelInvoke("None");   // nothing of that name
+  EXPECT_TRUE(hosts[1]->IsInvoking("Hide"));
+  EXPECT_FALSE(hosts[1]->IsInvoking("Flash"));
+  EXPECT_TRUE(hosts[2]->IsInvoking("Flash"));
+  EXPECT_FALSE(hosts[2]->IsInvoking("Hide"));
+  EXPECT_FALSE(hosts[3]->IsInvoking());
+  EXPECT_EQ(eng().InvokeCount(), 6u);
+  Frames(8);
+  EXPECT_EQ(fired, (std::vector<std::string>{"0Flash", "0Hide", "0Flash", "1Hide", "2Flash", "2Flash"}));
+  EXPECT_EQ(eng().InvokeCount(), 0u);
+
+  // Calls asked after a cancel, into reused slots, run in the order asked.
+  fired.clear();
+  for (int round = 0; round < 3; ++round)
+    for (int h = 3; h >= 0; --h) {
+      hosts[static_cast<std::size_t>(h)]->CancelInvoke();
+      ask(h, "Flash", 0.05f);
+    }
+  EXPECT_EQ(eng().InvokeCount(), 4u) << "each cancel ended the owner's previous call";
+  Frames(5);
+  EXPECT_EQ(fired, (std::vector<std::string>{"3Flash", "2Flash", "1Flash", "0Flash"}));
+  // A repeating call that cancels itself from inside its own call ends.
+  int ticks = 0;
+  host->InvokeRepeating("tick", 0.0f, 0.05f, [&] {
+    if (++ticks == 2) host->CancelInvoke("tick");
+  });
+  Frames(20);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_FALSE(host->IsInvoking());
+}

@@ -1,6 +1,9 @@
 // The scene pool: takes, returns on deactivation, explicit returns, placing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <engine/scene/Engine.h>
 #include <engine/scene/Template.h>
 
@@ -120,4 +123,33 @@ TEST_F(PoolingManagerTest, DuplicateNamesKeepTheFirstAndRegisterTheRest) {
   EXPECT_EQ(PoolingManager::Instance(), m) << "the newest manager is the scene's";
   EXPECT_EQ(m->FindSource("PoolTestShot"), shot);
   EXPECT_EQ(m->FindSource("PoolTestTwin"), twin);
+}
+
+// The free list is a queue: instances come back oldest-returned first, each
+// once, however many are returned and taken in any interleaving, across the
+// list's growth; one destroyed while listed is skipped.
+TEST_F(PoolingManagerTest, FreeListHandsBackInReturnOrderAcrossGrowth) {
+  std::vector<GameObject*> made;
+  for (int i = 0; i < 40; ++i) made.push_back(PoolingManager::GetObjectPooled(shot));
+  // Return in a scrambled order, taking some back in between.
+  std::vector<GameObject*> expected;
+  for (int i = 0; i < 40; ++i) {
+    GameObject* o = made[static_cast<std::size_t>((i * 7) % 40)];
+    o->SetActive(false);
+    expected.push_back(o);
+    if (i % 5 == 4) {
+      EXPECT_EQ(PoolingManager::GetObjectPooled(shot), expected.front()) << "take after return " << i;
+      expected.erase(expected.begin());
+    }
+  }
+  GameObject::Destroy(expected[3]);
+  Frame();  // destruction is deferred
+  expected.erase(expected.begin() + 3);
+  for (GameObject* e : expected) {
+    GameObject* got = PoolingManager::GetObjectPooled(shot);
+    EXPECT_EQ(got, e);
+    EXPECT_TRUE(got && got->activeSelf());
+  }
+  GameObject* fresh = PoolingManager::GetObjectPooled(shot);
+  EXPECT_EQ(std::count(expected.begin(), expected.end(), fresh), 0) << "an empty list makes a new instance";
 }

@@ -32,4 +32,8 @@ void StageLayers::Setup(engine::PhysicsWorld2D& world) {
   world.SetLayerCollisionMask(Pickup, engine::LayerMask::Of(Magnet));
   world.SetLayerCollisionMask(Enemy, engine::LayerMask(world.GetLayerCollisionMask(Enemy).value &
                                                        ~engine::LayerMask::Of(Enemy).value));
+  // The hero side's shots hit enemies and their shots and end at walls; they
+  // meet neither one another nor the hero (nobody listens to those pairs).
+  world.SetLayerCollisionMask(Bullet, engine::LayerMask::Of(Enemy) | engine::LayerMask::Of(ImmunityEnemy) |
+                                          engine::LayerMask::Of(Wall));
 }

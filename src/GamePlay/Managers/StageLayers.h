@@ -2,7 +2,7 @@
 // The physics layers of a stage and which of them meet. The fence and the
 // walls stop heroes and enemies; walls also meet the hero side's shots, which
 // end or explode there; the map's area box and the interface meet nothing;
-// the magnet meets only pickups.
+// the magnet meets only pickups; the shots meet only enemies, enemy shots and walls.
 namespace engine {
 class PhysicsWorld2D;
 }

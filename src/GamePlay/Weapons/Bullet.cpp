@@ -4,9 +4,9 @@
 #include <engine/physics/Rigidbody2D.h>
 #include <engine/scene/GameObject.h>
 
+#include "GamePlay/Weapons/HitEffects.h"
 #include "Scripts/Others/PointerMovement.h"
 #include "GamePlay/Weapons/ShotHit.h"
-#include "Scripts/ObjectPooling/PoolingManager.h"
 
 void Bullet::OnCreate() {
   if (!pointerMovement) pointerMovement = GetComponent<PointerMovement>();
@@ -18,7 +18,7 @@ void Bullet::Fire(engine::Vector3 point) {
 
 void Bullet::DestroyBullet() {
   if (!gameObject()->activeInHierarchy()) return;
-  if (explosiveSource) PoolingManager::GetObjectPooled(explosiveSource, transform()->position());
+  HitEffects::Play(explosiveSource, transform()->position());
   gameObject()->SetActive(false);
 }
 
@@ -29,7 +29,7 @@ void Bullet::OnTriggerEnter2D(engine::Collider2D& other) {
   engine::GameObject* o = other.gameObject();
   if (layerTarget.Contains(o->layer())) {
     if (auto* target = o->GetComponent<IDamageable>()) target->TakeDamage(damager);
-    if (explosiveSource) PoolingManager::GetObjectPooled(explosiveSource, transform()->position());
+    HitEffects::Play(explosiveSource, transform()->position(), o);
     if (engine::Rigidbody2D* body = other.attachedRigidbody())
       if (pointerMovement) body->AddForce(pointerMovement->direction() * force * 100.0f);
   }

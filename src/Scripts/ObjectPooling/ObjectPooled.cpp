@@ -5,7 +5,7 @@
 void ObjectPooled::PoolObject() {
   std::shared_ptr<FreeList> list = pool.lock();
   if (!list) return;  // the scene's pool manager is gone (scene unloading)
-  if (!list->Contains(gameObject())) list->items.emplace_back(gameObject());
+  list->Push(*this);
   if (!poolOnDisabled) transform()->SetParent(nullptr, true);
 }
 

@@ -19,6 +19,10 @@ class ObjectPooled : public engine::Component {
   // The free list this instance belongs to; it ends with the scene's pool manager.
   std::weak_ptr<FreeList> pool;
 
+ private:
+  friend class FreeList;
+  bool listed_ = false;  // on its free list now
+
  protected:
   void OnDisable() override;
 };

@@ -4,12 +4,8 @@
 
 engine::GameObject* PoolingObject::GetFromPool(const std::shared_ptr<FreeList>& freeList,
                                                const engine::Template* source) {
-  engine::GameObject* instance = nullptr;
-  // Instances destroyed by other means than deactivation read as gone and are skipped.
-  while (!freeList->items.empty() && !instance) {
-    instance = freeList->items.front().get();
-    freeList->items.erase(freeList->items.begin());
-  }
+  ObjectPooled* free = freeList->PopFront();
+  engine::GameObject* instance = free ? free->gameObject() : nullptr;
   if (!instance) {
     instance = engine::Instantiate(source);
     if (!instance) return nullptr;

@@ -18,6 +18,14 @@ void PointerMovement::SetDestination(engine::Vector3 point, std::function<void()
   max = PlanarDistance(here, point);
   const engine::Vector2 d{point.x - here.x, point.y - here.y};
   direction_ = d.sqrMagnitude() > 0.0f ? d.normalized() : engine::Vector2::zero();
+  blocked_ = false;
+  if (useBlock) {
+    auto& world = gameObject()->scene()->Extension<engine::PhysicsWorld2D>();
+    if (const engine::RaycastHit2D hit = world.Linecast({here.x, here.y}, {point.x, point.y}, layerBlock)) {
+      blocked_ = true;
+      blockPoint_ = {hit.point.x, hit.point.y, 0.0f};
+    }
+  }
 }
 
 void PointerMovement::OnUpdate() {
@@ -35,15 +43,11 @@ void PointerMovement::OnUpdate() {
   }
   const engine::Vector3 candidate = engine::Vector3::MoveTowards(here, goal, speed * engine::Time::deltaTime());
   if (!progress.Empty()) progress.Invoke(1.0f - PlanarDistance(here, goal) / max);
-  if (useBlock) {
-    auto& world = gameObject()->scene()->Extension<engine::PhysicsWorld2D>();
-    const engine::RaycastHit2D hit = world.Linecast({here.x, here.y}, {candidate.x, candidate.y}, layerBlock);
-    if (hit) {
-      const engine::Vector3 p{hit.point.x, hit.point.y, 0.0f};
-      next.Invoke(p);
-      t.position(p);
-      return;
-    }
+  // This step reaches the wall: the shot stops on it.
+  if (useBlock && blocked_ && PlanarDistance(here, blockPoint_) <= PlanarDistance(here, candidate)) {
+    next.Invoke(blockPoint_);
+    t.position(blockPoint_);
+    return;
   }
   next.Invoke(candidate);
   t.position(candidate);

@@ -1,7 +1,9 @@
 #pragma once
 // Straight to a fixed goal at constant speed (per-frame step). With useBlock
-// every step is cut at the first collider of layerBlock on the way; the move
-// then stays open and only its owner ends it.
+// the flight stops at the first collider of layerBlock on the way; the move
+// then stays open and only its owner ends it. The blocking layers are the
+// walls, which stand still: the way is cast once, when the goal is set, not at
+// every step.
 #include <functional>
 
 #include <engine/core/Event.h>
@@ -33,4 +35,6 @@ class PointerMovement : public engine::Component {
  private:
   std::function<void()> moveComplete_;
   engine::Vector2 direction_;
+  bool blocked_ = false;        // the way to the goal meets layerBlock at blockPoint_
+  engine::Vector3 blockPoint_;
 };

@@ -243,3 +243,46 @@ TEST_F(TriggerTest, ListenersAddedOrRemovedLaterAreHeard) {
 
 }  // namespace
 }  // namespace physicstest
+
+namespace physicstest {
+namespace {
+
+// A crowd piled into one cell, on a layer that does not meet itself, around one
+// body of another layer: each crowd member pairs with the body only, queries for
+// the body's layer see the body alone, and a member that changes layer between
+// steps is filed under its new layer at once (found by queries on it, paired by
+// what the new layer meets).
+TEST_F(TriggerTest, CrowdOnOneLayerPairsOnlyWithTheLayersItMeets) {
+  world().SetLayerCollision(1, 1, false);
+  world().SetLayerCollision(1, 3, false);
+  std::vector<CircleCollider2D*> crowd;
+  for (int i = 0; i < 300; ++i)
+    crowd.push_back(Circle("m" + std::to_string(i), {0.01f * static_cast<float>(i % 17), 0.01f * static_cast<float>(i % 13)}, 0.4f, 1, true));
+  CircleCollider2D* hero = Circle("hero", {0.05f, 0.05f}, 0.5f, 2);
+  hero->gameObject()->AddComponent<Rigidbody2D>()->bodyType(RigidbodyType2D::Kinematic);
+  Step();
+  EXPECT_EQ(world().triggerPairCount(), 300u) << "each member with the hero, none among themselves";
+  std::vector<Collider2D*> out;
+  EXPECT_EQ(world().OverlapCircleAll({0, 0}, 1.0f, LayerMask::Of(2), out), 1);
+  EXPECT_EQ(Names(out), (std::vector<std::string>{"hero"}));
+  EXPECT_EQ(world().OverlapCircleAll({0, 0}, 1.0f, LayerMask::Of(1), out), 300);
+
+  // Member 7 turns to layer 2, member 9 to layer 3, between steps.
+  crowd[7]->gameObject()->layer(2);
+  crowd[9]->gameObject()->layer(3);
+  EXPECT_EQ(world().OverlapCircleAll({0, 0}, 1.0f, LayerMask::Of(2), out), 2);
+  EXPECT_EQ(Names(out), (std::vector<std::string>{"m7", "hero"})) << "world order";
+  EXPECT_EQ(world().OverlapCircleAll({0, 0}, 1.0f, LayerMask::Of(3), out), 1);
+  EXPECT_EQ(world().OverlapCollider(*hero, LayerMask::Of(1), out), 298);
+  Step();
+  // The 298 left on layer 1 meet the hero and m7 (layer 2); m9 (layer 3) meets
+  // the hero and m7; m7 and the hero meet too.
+  EXPECT_EQ(world().triggerPairCount(), 298u + 298u + 2u + 1u);
+  crowd[7]->gameObject()->layer(1);
+  crowd[9]->gameObject()->layer(1);
+  Step();
+  EXPECT_EQ(world().triggerPairCount(), 300u);
+}
+
+}  // namespace
+}  // namespace physicstest

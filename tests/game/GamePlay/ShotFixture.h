@@ -17,6 +17,7 @@
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Template.h>
 
+#include "GamePlay/Weapons/HitEffects.h"
 #include "GamePlay/Character/Base_Data.h"
 #include "GamePlay/Character/Base_Shield.h"
 #include "GamePlay/Character/Base_TakeDamage.h"
@@ -81,8 +82,9 @@ class ShotFixture : public GameFixture {
     return PoolingManager::GetObjectPooled(name, at);
   }
   // Active copies of a template's objects in the scene (its effects, for one).
+  // Live effects of that template: objects, or sparks when it is a particle kind.
   int Live(const std::string& name) {
-    int n = 0;
+    int n = HitEffects::Instance() ? HitEffects::Instance()->alive(name) : 0;
     for (engine::GameObject* o : eng().ActiveScene()->GetRootGameObjects())
       if (o->name() == name && o->activeInHierarchy()) ++n;
     return n;

@@ -1,5 +1,7 @@
 #include "GamePlay/Character/Enemy/Enemy_Attack.h"
 
+#include <algorithm>
+
 #include <engine/core/Time.h>
 #include <engine/physics/Collider2D.h>
 #include <engine/scene/GameObject.h>
@@ -35,11 +37,21 @@ void Enemy_Attack::OnUpdate() {
   }
   t = 0.0f;
   if (!col) return;
-  col->OverlapCollider(layerTarget, cols);
-  for (engine::Collider2D* c : cols) {
+  // By index: a hit may end a contact (its exit comes at once).
+  for (std::size_t i = 0; i < cols.size(); ++i) {
+    engine::Collider2D* c = cols[i];
+    if (!layerTarget.Contains(c->gameObject()->layer())) continue;
     if (auto* target = c->gameObject()->GetComponent<IDamageable>()) {
       Damager hit(damageCurrent, this);
       target->TakeDamage(hit);
     }
   }
+}
+
+void Enemy_Attack::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (col && col->isActiveAndEnabled()) cols.push_back(&other);
+}
+
+void Enemy_Attack::OnTriggerExit2D(engine::Collider2D& other) {
+  if (auto it = std::find(cols.begin(), cols.end(), &other); it != cols.end()) cols.erase(it);
 }

@@ -1,8 +1,12 @@
 #pragma once
 // Contact damage: every timeAttack seconds (game time) each target touching
-// the enemy's collider takes one hit of the scaled damage.
+// the enemy's collider takes one hit of the scaled damage. The targets
+// touching it are the ones the physics world pairs with its trigger collider
+// (kept from the enter and exit notifications), so a crowd asks the world
+// nothing per enemy.
 #include <vector>
 
+#include <engine/physics/ITriggerListener.h>
 #include <engine/scene/Component.h>
 #include <engine/scene/Layers.h>
 
@@ -13,7 +17,7 @@ class Collider2D;
 }
 class Enemy_Affect;
 
-class Enemy_Attack : public engine::Component, public IObjectInit {
+class Enemy_Attack : public engine::Component, public IObjectInit, public engine::ITriggerListener {
  public:
   engine::LayerMask layerTarget;  // template: the hero side
   float damage = 0.0f;            // template
@@ -26,11 +30,13 @@ class Enemy_Attack : public engine::Component, public IObjectInit {
 
   void OnObjectInited() override;
   virtual void Caculate();
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+  void OnTriggerExit2D(engine::Collider2D& other) override;
 
  public:  // hooks
   void OnCreate() override;
   void OnUpdate() override;
 
  private:
-  std::vector<engine::Collider2D*> cols;
+  std::vector<engine::Collider2D*> cols;  // touching the enemy's collider now, in the order they came
 };

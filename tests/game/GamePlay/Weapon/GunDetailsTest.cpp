@@ -4,6 +4,9 @@
 // bullet's damage.
 #include <gtest/gtest.h>
 
+#include <engine/render/ParticleEmitter.h>
+#include <engine/render/SpriteLibrary.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -13,6 +16,7 @@
 #include <engine/render/SpriteRenderer.h>
 #include <engine/ui/Graphic.h>
 
+#include "GamePlay/Weapons/HitEffects.h"
 #include "GamePlay/Character/Hero/Autobot/Autobot_Attack.h"
 #include "GamePlay/Character/Hero/DeathGod/Scythe.h"
 #include "GamePlay/Character/Hero/DeathGod/Scythe_Attack.h"
@@ -214,11 +218,13 @@ TEST_F(GunDetailsTest, ScytheLooksSizeSkillTurnAndHitEffect) {
   const float hp = Hp(enemy);
   gun->scythe->OnTriggerEnter2D(*circle);
   EXPECT_FLOAT_EQ(Hp(enemy), hp - gun->scythe->damager.damage);
-  bool scaled = false;
-  for (auto* r : eng().FindObjectsOfType<engine::SpriteRenderer>())
-    if (r->gameObject()->name() == "Explosive_Scythe" && r->gameObject()->activeInHierarchy())
-      scaled = std::abs(r->transform()->localScale().x - 2.0f) < 1e-4f;
-  EXPECT_TRUE(scaled);
+  // The hit is a spark of the scythe's kind at twice its sprite's size.
+  const engine::ParticleEmitter* sparks = HitEffects::Instance() ? HitEffects::Instance()->emitter("Explosive_Scythe") : nullptr;
+  ASSERT_NE(sparks, nullptr);
+  ASSERT_EQ(sparks->particleCount(), 1);
+  const engine::Vector2 size = engine::SpriteLibrary::Instance().Get("hit_scythe").worldSize();
+  EXPECT_NEAR(sparks->particles()[0].size, 2.0f * std::max(size.x, size.y), 1e-4f);
+  EXPECT_NEAR(sparks->particles()[0].position.x, enemy->transform().position().x, 1e-4f);
 }
 
 TEST_F(GunDetailsTest, ChainSawSlashesEverySecondAndFasterDuringTheSkill) {

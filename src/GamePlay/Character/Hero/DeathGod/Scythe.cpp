@@ -6,7 +6,7 @@
 
 #include "GamePlay/Character/Hero/DeathGod/Scythe_Attack.h"
 #include "GamePlay/Character/IDamageable.h"
-#include "Scripts/ObjectPooling/PoolingManager.h"
+#include "GamePlay/Weapons/HitEffects.h"
 #include "Scripts/Others/AudioManager.h"
 
 void Scythe::OnCreate() { attack = GetComponentInParent<Scythe_Attack>(true); }
@@ -25,11 +25,9 @@ void Scythe::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!layerTarget.Contains(o->layer())) return;
   if (auto* target = o->GetComponent<IDamageable>()) target->TakeDamage(damager);
   const engine::Vector3 at = o->transform().position();
-  if (engine::GameObject* hit = PoolingManager::GetObjectPooled(hitSource, at))
-    if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(&other)) {
-      const float s = circle->radius() / 0.15f;
-      hit->transform().localScale({s, s, s});
-    }
+  // The spark grows with the enemy's circle.
+  const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(&other);
+  HitEffects::Play(hitSource, at, o, circle ? circle->radius() / 0.15f : 1.0f);
   AudioManager::PlaySoundStatic("saw_hit", false);
   if (engine::Rigidbody2D* body = other.attachedRigidbody()) {
     const engine::Vector2 centre = attack ? engine::Vector2(attack->transform()->position()) : engine::Vector2{};
