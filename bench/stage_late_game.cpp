@@ -3,8 +3,8 @@
 // cannot die, straight shots fired from the hero at random points so that
 // about S of them are in flight, and P diamonds lying beyond the magnet's
 // reach. Each row is built, warmed until the crowd has gathered around the
-// hero and every pool has grown, and then timed frame by frame: p50 and p99
-// of the frame, heap allocations per frame, and what is alive (shots, pickups,
+// hero and every pool has grown, and then timed frame by frame (the thread
+// CPU time of each frame): p50 and p99 of the frame, heap allocations per frame, and what is alive (shots, pickups,
 // hit effects, trigger pairs).
 //
 // The rows of the table (enemies, shots, pickups) are the late-game loads; the
@@ -20,7 +20,7 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -54,7 +54,14 @@
 
 namespace {
 using namespace engine;
-using Clock = std::chrono::steady_clock;
+
+// The frame's own time on its core: this machine runs other builds beside the
+// benchmark, and the time they take from the core is not the frame's.
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 constexpr double kFrame = 1.0 / 60.0;
 // A straight shot flies 20 units at 14 units a second.
@@ -163,11 +170,11 @@ void BM_LateGame(benchmark::State& state) {
   int samples = 0;
   for (auto _ : state) {
     const long long before = benchalloc::count.load();
-    const auto t0 = Clock::now();
+    const double t0 = CpuMs();
     stage.Step();
-    const auto t1 = Clock::now();
+    const double t1 = CpuMs();
     allocs += benchalloc::count.load() - before;
-    ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    ms.push_back(t1 - t0);
     if (ms.size() % 30 == 0) {
       state.PauseTiming();
       shotsAlive += stage.ShotsAlive();
@@ -216,10 +223,9 @@ void BM_AutoPlayed30Minutes(benchmark::State& state) {
     last.reserve(5 * kFramesPerMinute);
     double heapAtFive = 0.0;
     for (int f = 0; f < kMinutes * kFramesPerMinute; ++f) {
-      const auto t0 = Clock::now();
+      const double t0 = CpuMs();
       engine.StepFor(kFrame);
-      const auto t1 = Clock::now();
-      const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+      const double ms = CpuMs() - t0;
       if (f < 5 * kFramesPerMinute) first.push_back(ms);
       if (f >= (kMinutes - 5) * kFramesPerMinute) last.push_back(ms);
       if (f == 5 * kFramesPerMinute - 1) heapAtFive = HeapInUse();

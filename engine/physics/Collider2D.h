@@ -127,6 +127,7 @@ class Collider2D : public Component, public TransformWatcher {
     std::uint32_t version = 0;
     std::vector<ITriggerListener*> triggers;
     std::vector<ICollisionListener*> collisions;
+    bool triggerStay = false;  // one of `triggers` hears stays
   };
   ListenerCache ownListeners_, bodyListeners_;
 };

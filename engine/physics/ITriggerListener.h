@@ -16,6 +16,10 @@ class ITriggerListener {
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
   virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  // False for a listener that does nothing at stays: a pair none of whose
+  // receivers hears stays gets none (a crowd of shots in a crowd of enemies
+  // makes hundreds of thousands of them). Read when the object's components change.
+  virtual bool HearsTriggerStay() const { return true; }
 
  protected:
   ITriggerListener() = default;

@@ -856,7 +856,7 @@ void PhysicsWorld2D::Diff(const std::vector<Pair>& old, const std::vector<Pair>&
       ++now[j].b->pairCount_;
       ++j;
     } else {
-      emit(now[j], stay, 2);
+      if (!trigger || HearsTriggerStay(*now[j].a) || HearsTriggerStay(*now[j].b)) emit(now[j], stay, 2);
       ++i;
       ++j;
     }
@@ -907,6 +907,33 @@ void PhysicsWorld2D::Deliver(const std::vector<Event>& events) {
   }
 }
 
+void PhysicsWorld2D::Refresh(GameObject* o, Collider2D::ListenerCache& cache) {
+  if (cache.object == o && cache.version == o->componentsVersion()) return;
+  cache.object = o;
+  cache.version = o->componentsVersion();
+  cache.triggers.clear();
+  cache.collisions.clear();
+  cache.triggerStay = false;
+  for (const auto& comp : o->components()) {
+    Component* cp = comp.get();
+    if (auto* t = dynamic_cast<ITriggerListener*>(cp)) {
+      cache.triggers.push_back(t);
+      cache.triggerStay = cache.triggerStay || t->HearsTriggerStay();
+    }
+    if (auto* c = dynamic_cast<ICollisionListener*>(cp)) cache.collisions.push_back(c);
+  }
+}
+
+bool PhysicsWorld2D::HearsTriggerStay(Collider2D& c) {
+  GameObject* own = c.gameObject();
+  Refresh(own, c.ownListeners_);
+  if (c.ownListeners_.triggerStay) return true;
+  Rigidbody2D* b = c.attachedRigidbody();
+  if (!b || b->gameObject() == own) return false;
+  Refresh(b->gameObject(), c.bodyListeners_);
+  return c.bodyListeners_.triggerStay;
+}
+
 void PhysicsWorld2D::Notify(Collider2D& self, Collider2D& other, EventKind kind) {
   while (triggerReceivers_.size() <= notifyDepth_) triggerReceivers_.emplace_back();
   while (collisionReceivers_.size() <= notifyDepth_) collisionReceivers_.emplace_back();
@@ -916,17 +943,7 @@ void PhysicsWorld2D::Notify(Collider2D& self, Collider2D& other, EventKind kind)
   collisions.clear();
   const bool trigger = kind == EventKind::TriggerEnter || kind == EventKind::TriggerStay || kind == EventKind::TriggerExit;
   auto collect = [&](GameObject* o, Collider2D::ListenerCache& cache) {
-    if (cache.object != o || cache.version != o->componentsVersion()) {
-      cache.object = o;
-      cache.version = o->componentsVersion();
-      cache.triggers.clear();
-      cache.collisions.clear();
-      for (const auto& comp : o->components()) {
-        Component* cp = comp.get();
-        if (auto* t = dynamic_cast<ITriggerListener*>(cp)) cache.triggers.push_back(t);
-        if (auto* c = dynamic_cast<ICollisionListener*>(cp)) cache.collisions.push_back(c);
-      }
-    }
+    Refresh(o, cache);
     if (trigger)
       triggers.insert(triggers.end(), cache.triggers.begin(), cache.triggers.end());
     else

@@ -56,6 +56,8 @@
 //    has left (or re-registered) in the meantime gets no enter or stay; exits
 //    of the step are still delivered. So when side a's enter handler makes b
 //    leave, a hears enter then exit, and b hears only the exit.
+//  - Trigger stays go only to pairs one of whose receivers hears them
+//    (ITriggerListener::HearsTriggerStay).
 //  - Receivers: every component implementing ITriggerListener (trigger pairs)
 //    or ICollisionListener (solid pairs) on the collider's object, then on the
 //    object of its attached body when that is another object, each called with
@@ -78,6 +80,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -221,7 +224,10 @@ class PhysicsWorld2D final : public SceneExtension {
   void PushOut();
   bool ResolveContact(Collider2D& a, Collider2D& b);
   void FindPairs();
-  static void Diff(const std::vector<Pair>& old, const std::vector<Pair>& now, bool trigger, std::vector<Event>& out);
+  void Diff(const std::vector<Pair>& old, const std::vector<Pair>& now, bool trigger, std::vector<Event>& out);
+  // The collider's listener caches, brought up to date.
+  static void Refresh(GameObject* o, Collider2D::ListenerCache& cache);
+  static bool HearsTriggerStay(Collider2D& c);
   void Deliver(const std::vector<Event>& events);
   void Notify(Collider2D& self, Collider2D& other, EventKind kind);
 

@@ -25,6 +25,7 @@ class Bullet : public engine::Component, public engine::ITriggerListener, public
   void DestroyBullet();
   void TakeDamage(Damager& damager) override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
+  bool HearsTriggerStay() const override { return false; }
 
  public:  // hooks
   void OnCreate() override;

@@ -284,5 +284,42 @@ TEST_F(TriggerTest, CrowdOnOneLayerPairsOnlyWithTheLayersItMeets) {
   EXPECT_EQ(world().triggerPairCount(), 300u);
 }
 
+
+// Records enters and exits only, and says it hears no stays.
+class QuietLog : public Component, public ITriggerListener {
+ public:
+  explicit QuietLog(std::vector<std::string>* log) : log_(log) {}
+  void OnTriggerEnter2D(Collider2D& other) override { log_->push_back(gameObject()->name() + ".enter:" + other.gameObject()->name()); }
+  void OnTriggerStay2D(Collider2D& other) override { log_->push_back(gameObject()->name() + ".stay:" + other.gameObject()->name()); }
+  void OnTriggerExit2D(Collider2D& other) override { log_->push_back(gameObject()->name() + ".exit:" + other.gameObject()->name()); }
+  bool HearsTriggerStay() const override { return false; }
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+// Stays come to a pair while one of its receivers hears them, to both sides;
+// a pair of listeners that hear none gets enters and exits only.
+TEST_F(TriggerTest, StaysOnlyForPairsWithAReceiverThatHearsThem) {
+  CircleCollider2D* a = Circle("a", {0, 0}, 0.5f, 0, true);
+  CircleCollider2D* b = Circle("b", {0.5f, 0}, 0.5f, 0, true);
+  a->gameObject()->AddComponent<QuietLog>(&log);
+  b->gameObject()->AddComponent<QuietLog>(&log);
+  Step(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.enter:b", "b.enter:a"}));
+  log.clear();
+  auto* hears = b->gameObject()->AddComponent<ContactLog>(&log);  // b now hears stays
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a.stay:b", "b.stay:a", "b.stay:a"}));
+  log.clear();
+  GameObject::Destroy(hears);
+  Step(2);  // destroyed at the end of the first of these frames
+  EXPECT_EQ(log, (std::vector<std::string>{"a.stay:b", "b.stay:a", "b.stay:a"})) << "the step before the destruction";
+  log.clear();
+  b->transform()->position(Vector3(5, 0, 0));
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a.exit:b", "b.exit:a"}));
+}
+
 }  // namespace
 }  // namespace physicstest

@@ -32,6 +32,7 @@ class Enemy_Attack : public engine::Component, public IObjectInit, public engine
   virtual void Caculate();
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void OnTriggerExit2D(engine::Collider2D& other) override;
+  bool HearsTriggerStay() const override { return false; }
 
  public:  // hooks
   void OnCreate() override;
