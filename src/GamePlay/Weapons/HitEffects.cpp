@@ -23,12 +23,8 @@ void HitEffects::RegisterKind(const std::string& templateName, Look look) { Look
 bool HitEffects::IsKind(std::string_view templateName) { return Looks().find(templateName) != Looks().end(); }
 
 void HitEffects::OnCreate() {
-  instance_ = this;
+  SceneSingleton::OnCreate();
   kinds_.reserve(16);
-}
-
-void HitEffects::OnDestroy() {
-  if (instance_.get() == this) instance_.reset();
 }
 
 HitEffects::Kind& HitEffects::KindOf(const engine::Template* source) {
@@ -80,16 +76,16 @@ void FromPool(const engine::Template* effect, engine::Vector3 at, float scale) {
 
 void HitEffects::Play(const engine::Template* effect, engine::Vector3 at, const engine::GameObject* target, float scale) {
   if (!effect) return;
-  if (!instance_) {
+  if (!Instance()) {
     if (!IsKind(effect->name)) {
       FromPool(effect, at, scale);
       return;
     }
     auto* host = engine::GameObject::Create("HitEffects");
     host->AddComponent<HitEffects>();
-    if (!instance_) return;
+    if (!Instance()) return;
   }
-  HitEffects& self = *instance_;
+  HitEffects& self = *Instance();
   Kind& kind = self.KindOf(effect);
   if (!kind.emitter) {
     FromPool(effect, at, scale);

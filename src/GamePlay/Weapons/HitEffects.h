@@ -16,14 +16,14 @@
 #include <vector>
 
 #include <engine/math/Vector3.h>
-#include <engine/scene/Component.h>
+#include <engine/scene/Singleton.h>
 #include <engine/scene/Template.h>
 
 namespace engine {
 class ParticleEmitter;
 }
 
-class HitEffects : public engine::Component {
+class HitEffects : public engine::SceneSingleton<HitEffects> {
  public:
   struct Look {
     std::string sprite;
@@ -45,7 +45,6 @@ class HitEffects : public engine::Component {
   static void Play(const engine::Template* effect, engine::Vector3 at, const engine::GameObject* target = nullptr,
                    float scale = 1.0f);
 
-  static HitEffects* Instance() { return instance_.get(); }
   // Sparks alive now, of every kind or of the kind of that template name.
   int alive() const;
   int alive(std::string_view templateName) const;
@@ -54,7 +53,6 @@ class HitEffects : public engine::Component {
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
   struct Kind {
@@ -71,7 +69,6 @@ class HitEffects : public engine::Component {
   Kind& KindOf(const engine::Template* source);
   bool Spaced(const engine::GameObject* target, const Kind& kind);
 
-  static inline engine::Ref<HitEffects> instance_;
   std::vector<Kind> kinds_;  // a handful, scanned per hit
   std::array<Recent, 2048> recent_{};
 };
