@@ -5,15 +5,10 @@
 #include <vector>
 
 #include "engine/core/Utf8.h"
+#include "engine/services/JsonNesting.h"
 
 namespace engine {
-namespace {
-
-using json = nlohmann::json;
-
-// Nesting depth of JSON text, counted before parsing so that hostile input
-// cannot make the parser or the later recursive walks run out of stack.
-std::size_t NestingDepth(std::string_view text) {
+std::size_t JsonNestingDepth(std::string_view text) {
   std::size_t depth = 0, deepest = 0;
   bool inString = false, escaped = false;
   for (const char c : text) {
@@ -29,6 +24,10 @@ std::size_t NestingDepth(std::string_view text) {
   }
   return deepest;
 }
+
+namespace {
+
+using json = nlohmann::json;
 
 std::string ProblemAt(const json& value, std::size_t depth, std::size_t maxDepth) {
   if (depth > maxDepth) return "value nests deeper than " + std::to_string(maxDepth);
@@ -217,7 +216,7 @@ std::optional<json> CloudJsonTree::ParseValue(std::string_view text, std::string
     if (error) *error = "JSON text longer than " + std::to_string(maxBytes) + " bytes";
     return std::nullopt;
   }
-  if (NestingDepth(text) > maxDepth + 1) {
+  if (JsonNestingDepth(text) > maxDepth + 1) {
     if (error) *error = "JSON nests deeper than " + std::to_string(maxDepth);
     return std::nullopt;
   }

@@ -4,6 +4,7 @@
 
 #include "WriteRules.h"
 #include "engine/services/CloudJsonTree.h"
+#include "engine/services/JsonNesting.h"
 #include "engine/services/PlayerToken.h"
 
 namespace treedb {
@@ -88,26 +89,6 @@ std::optional<Query> ParseQuery(const httplib::Request& req, std::string& error)
     }
   }
   return q;
-}
-
-// Nesting of JSON text, counted before parsing so that hostile input cannot exhaust the stack.
-std::size_t NestingDepth(std::string_view text) {
-  std::size_t depth = 0, deepest = 0;
-  bool inString = false, escaped = false;
-  for (const char c : text) {
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '{' || c == '[') {
-      deepest = std::max(deepest, ++depth);
-    } else if ((c == '}' || c == ']') && depth > 0) {
-      --depth;
-    }
-  }
-  return deepest;
 }
 
 std::string Unquoted(std::string text) {
@@ -198,7 +179,7 @@ void TreeService::Install() {
           ops.push_back({*target, answer});
         } else {
           // A PATCH body's own keys are relative paths, and only its values are node values.
-          if (NestingDepth(req.body) > options_.maxDepth + 2) return Refuse(res, 400, "JSON nests too deep");
+          if (engine::JsonNestingDepth(req.body) > options_.maxDepth + 2) return Refuse(res, 400, "JSON nests too deep");
           json body = json::parse(req.body, nullptr, false);
           if (body.is_discarded()) return Refuse(res, 400, "not valid JSON");
           if (!body.is_object()) return Refuse(res, 400, "a PATCH body is an object of children");
