@@ -1,6 +1,7 @@
 #include "engine/services/CloudReference.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/CloudJsonTree.h"
 
 namespace engine {
 
@@ -12,6 +13,16 @@ CloudReference CloudReference::At(std::string_view text) {
     return Invalid(error);
   }
   return CloudReference(std::move(*path));
+}
+
+std::string CloudReference::ChangeRefusal(Change change) const {
+  if (!IsValid()) return error_;
+  const bool write = change == Change::Write;
+  if (IsQuery())
+    return write ? "cloud tree: cannot write to a query" : "cloud tree: cannot run a transaction on a query";
+  if (std::string problem = CloudJsonTree::WriteProblem(path_); !problem.empty())
+    return (write ? "cloud tree: refused write: " : "cloud tree: refused transaction: ") + problem;
+  return {};
 }
 
 CloudReference CloudReference::Child(std::string_view relative) const {

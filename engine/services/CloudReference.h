@@ -34,6 +34,11 @@ class CloudReference {
   CloudReference LimitToLast(std::size_t count) const;
 
   bool IsQuery() const { return orderBy_.has_value() || limitToLast_.has_value(); }
+
+  enum class Change { Write, Transaction };
+  // Why a change of this node must be refused ("" when it may go ahead): an
+  // invalid reference, a query, or a node no write may target (the root).
+  std::string ChangeRefusal(Change change) const;
   const std::optional<CloudPath>& OrderBy() const { return orderBy_; }
   const std::optional<std::size_t>& Limit() const { return limitToLast_; }
 

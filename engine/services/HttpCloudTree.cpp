@@ -145,8 +145,8 @@ Task<CloudSnapshot> HttpCloudTree::Read(const CloudReference& ref) {
 }
 
 Task<Unit> HttpCloudTree::EnqueueWrite(const CloudReference& ref, json value) {
-  if (!ref.IsValid()) return Task<Unit>::FromError(ref.Error());
-  if (ref.IsQuery()) return Task<Unit>::FromError("cloud tree: cannot write to a query");
+  if (std::string why = ref.ChangeRefusal(CloudReference::Change::Write); !why.empty())
+    return Task<Unit>::FromError(why);
   if (std::string problem = CloudJsonTree::ValueProblem(value); !problem.empty())
     return Task<Unit>::FromError("cloud tree: refused value for '" + ref.Path().ToString() + "': " + problem);
   auto op = std::make_unique<Op>();
@@ -158,23 +158,13 @@ Task<Unit> HttpCloudTree::EnqueueWrite(const CloudReference& ref, json value) {
   return task;
 }
 
-Task<Unit> HttpCloudTree::SetRawJson(const CloudReference& ref, std::string_view text) {
-  std::string error;
-  auto value = CloudJsonTree::ParseValue(text, &error);
-  if (!value) {
-    const std::string where = ref.IsValid() ? ref.Path().ToString() : std::string("?");
-    return Task<Unit>::FromError("cloud tree: refused JSON for '" + where + "': " + error);
-  }
-  return EnqueueWrite(ref, std::move(*value));
-}
-
 Task<Unit> HttpCloudTree::SetValue(const CloudReference& ref, const json& value) { return EnqueueWrite(ref, value); }
 
 Task<Unit> HttpCloudTree::Remove(const CloudReference& ref) { return EnqueueWrite(ref, nullptr); }
 
 Task<CloudTransactionResult> HttpCloudTree::RunTransaction(const CloudReference& ref, CloudUpdateFunction update) {
-  if (!ref.IsValid()) return Task<CloudTransactionResult>::FromError(ref.Error());
-  if (ref.IsQuery()) return Task<CloudTransactionResult>::FromError("cloud tree: cannot run a transaction on a query");
+  if (std::string why = ref.ChangeRefusal(CloudReference::Change::Transaction); !why.empty())
+    return Task<CloudTransactionResult>::FromError(why);
   if (!update) return Task<CloudTransactionResult>::FromError("cloud tree: transaction without an update function");
   auto op = std::make_unique<Op>();
   op->kind = Op::Kind::Transaction;

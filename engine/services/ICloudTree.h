@@ -29,8 +29,9 @@ class ICloudTree : public Pollable {
 
   // Reads the node once, or the query when the reference is one.
   virtual Task<CloudSnapshot> Read(const CloudReference& ref) = 0;
-  // Replaces the node with the JSON text; objects become child nodes.
-  virtual Task<Unit> SetRawJson(const CloudReference& ref, std::string_view json) = 0;
+  // Replaces the node with the JSON text; objects become child nodes. Text
+  // that does not parse, or parses to a value the tree does not keep, fails.
+  Task<Unit> SetRawJson(const CloudReference& ref, std::string_view json);
   // Sets the node to a text, number, boolean, array or map; null removes it.
   virtual Task<Unit> SetValue(const CloudReference& ref, const nlohmann::json& value) = 0;
   virtual Task<Unit> Remove(const CloudReference& ref) = 0;

@@ -49,25 +49,13 @@ Task<CloudSnapshot> MemoryCloudClient::Read(const CloudReference& ref) {
 }
 
 Task<Unit> MemoryCloudClient::EnqueueWrite(const CloudReference& ref, json value) {
-  if (!ref.IsValid()) return Task<Unit>::FromError(ref.Error());
-  if (ref.IsQuery()) return Task<Unit>::FromError("cloud tree: cannot write to a query");
-  if (std::string problem = CloudJsonTree::WriteProblem(ref.Path()); !problem.empty())
-    return Task<Unit>::FromError("cloud tree: refused write: " + problem);
+  if (std::string why = ref.ChangeRefusal(CloudReference::Change::Write); !why.empty())
+    return Task<Unit>::FromError(why);
   if (std::string problem = CloudJsonTree::ValueProblem(value); !problem.empty())
     return Task<Unit>::FromError("cloud tree: refused value for '" + ref.Path().ToString() + "': " + problem);
   Op& op = Enqueue(Op::Kind::Write, ref);
   op.value = std::move(value);
   return op.writeTask;
-}
-
-Task<Unit> MemoryCloudClient::SetRawJson(const CloudReference& ref, std::string_view text) {
-  std::string error;
-  auto value = CloudJsonTree::ParseValue(text, &error);
-  if (!value) {
-    const std::string where = ref.IsValid() ? ref.Path().ToString() : std::string("?");
-    return Task<Unit>::FromError("cloud tree: refused JSON for '" + where + "': " + error);
-  }
-  return EnqueueWrite(ref, std::move(*value));
 }
 
 Task<Unit> MemoryCloudClient::SetValue(const CloudReference& ref, const json& value) {
@@ -78,10 +66,8 @@ Task<Unit> MemoryCloudClient::Remove(const CloudReference& ref) { return Enqueue
 
 Task<CloudTransactionResult> MemoryCloudClient::RunTransaction(const CloudReference& ref,
                                                                CloudUpdateFunction update) {
-  if (!ref.IsValid()) return Task<CloudTransactionResult>::FromError(ref.Error());
-  if (ref.IsQuery()) return Task<CloudTransactionResult>::FromError("cloud tree: cannot run a transaction on a query");
-  if (std::string problem = CloudJsonTree::WriteProblem(ref.Path()); !problem.empty())
-    return Task<CloudTransactionResult>::FromError("cloud tree: refused transaction: " + problem);
+  if (std::string why = ref.ChangeRefusal(CloudReference::Change::Transaction); !why.empty())
+    return Task<CloudTransactionResult>::FromError(why);
   if (!update) return Task<CloudTransactionResult>::FromError("cloud tree: transaction without an update function");
   Op& op = Enqueue(Op::Kind::Transaction, ref);
   op.update = std::move(update);

@@ -31,7 +31,6 @@ class MemoryCloudClient : public ICloudTree {
   MemoryCloudClient& operator=(const MemoryCloudClient&) = delete;
 
   Task<CloudSnapshot> Read(const CloudReference& ref) override;
-  Task<Unit> SetRawJson(const CloudReference& ref, std::string_view json) override;
   Task<Unit> SetValue(const CloudReference& ref, const nlohmann::json& value) override;
   Task<Unit> Remove(const CloudReference& ref) override;
   Task<CloudTransactionResult> RunTransaction(const CloudReference& ref, CloudUpdateFunction update) override;
