@@ -1,5 +1,6 @@
 # make run   - install what is missing, build, start the game (headless auto-play when there is no display)
-# make test  - install what is missing, build with warnings as errors and with sanitizers, run every test
+# make test  - install what is missing, build with warnings as errors and with sanitizers, run every test,
+#              then a short run of every fuzz program
 # make check - the quick edit loop: development build and the fast test subset
 # make bench - build the benchmarks in release mode and run them
 
@@ -29,6 +30,9 @@ test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	scripts/with-test-postgres.sh ctest --preset asan
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/run-fuzzers.sh --runs 2000 build/fuzz
 
 check: build
 	ctest --preset fast
