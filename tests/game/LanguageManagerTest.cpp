@@ -68,6 +68,18 @@ TEST_F(LanguageManagerTest, SheetRowsAndCells) {
   EXPECT_NE(std::find(logged.begin(), logged.end(), "Exist key hello; line hello\tAgain\tLai (main)"), logged.end());
 }
 
+TEST_F(LanguageManagerTest, AColumnWithoutALanguageNameAndARowWithoutAKeyAreLeftOut) {
+  const auto sheet = LanguageAssets::ReadSheet(
+      {"main", "key\tEnglish\t\tVietnamese\nhello\tHello\tstray\tXin chao\n\tNo key\t\tKhong\n"});
+  ASSERT_EQ(sheet.size(), 2u);
+  EXPECT_EQ(sheet.count(""), 0u);
+  EXPECT_EQ(sheet.at("English").size(), 1u);
+  EXPECT_EQ(sheet.at("English").count(""), 0u);
+  EXPECT_EQ(sheet.at("English").at("hello"), "Hello");
+  EXPECT_EQ(sheet.at("Vietnamese").at("hello"), "Xin chao") << "the later columns keep their places";
+  EXPECT_NE(std::find(logged.begin(), logged.end(), "language column 2 has no name (main)"), logged.end());
+}
+
 TEST_F(LanguageManagerTest, EarlierSheetsWinAndClashesAreLogged) {
   Use({{"a", "key\tEnglish\nshared\tFrom A\n"}, {"b", "key\tEnglish\nshared\tFrom B\nonlyB\tB\n"}});
   EXPECT_EQ(LanguageManager::GetText("shared", "English"), "From A");
@@ -89,6 +101,39 @@ TEST_F(LanguageManagerTest, CurrentLanguageIsSavedAndAnnounced) {
   Use({{"main", "key\tEnglish\tVietnamese\nhello\tHello\tXin chao\n"}});
   EXPECT_EQ(LanguageManager::language(), "English") << "read back from the saved setting";
   LanguageManager::onChangeLanguage().Clear();
+}
+
+TEST_F(LanguageManagerTest, ASavedLanguageTheSheetsDoNotHaveReadsAsTheDefault) {
+  const std::string sheet = "key\tEnglish\tVietnamese\nhello\tHello\tXin chao\n";
+  struct Case {
+    std::string saved;
+    const char* expected;
+    bool logged;
+  };
+  const std::vector<Case> cases = {
+      {"Vietnamese", "Vietnamese", false},
+      {"English", "English", false},
+      {"Klingon", "English", true},
+      {"vietnamese", "English", true},  // names are matched exactly
+      {"", "English", true},
+      {"key", "English", true},  // the sheet's key column is no language
+      {std::string(1 << 16, 'V'), "English", true},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.saved.substr(0, 16));
+    LanguageManager::Reload();
+    Use({{"main", sheet}});
+    store_ = std::make_shared<engine::SqlitePrefStore>(dataDir_ + "/language" + std::to_string(i) + ".sqlite");
+    SavePrefs::UseStore(store_);  // a fresh store, which logs its refusals afresh
+    SavePrefs::SetString("Language", c.saved);
+    logged.clear();
+    EXPECT_EQ(LanguageManager::language(), c.expected);
+    EXPECT_EQ(LanguageManager::GetText("hello"), std::string(c.expected) == "English" ? "Hello" : "Xin chao");
+    const auto lines = std::count_if(logged.begin(), logged.end(),
+                                     [](const std::string& line) { return line.find("'Language'") != std::string::npos; });
+    EXPECT_EQ(lines, c.logged ? 1 : 0);
+  }
 }
 
 TEST_F(LanguageManagerTest, ShippedSheetsLoad) {

@@ -74,11 +74,14 @@ std::map<std::string, std::map<std::string, std::string>> LanguageAssets::ReadSh
   }
   if (lines.empty()) return result;
   const std::vector<std::string> header = SplitTabs(lines[0]);
-  std::vector<bool> duplicateColumn(header.size(), false);
+  // A column without a language name (a stray tab in the header) names no language: it is left out.
+  std::vector<bool> unnamedColumn(header.size(), false);
   for (std::size_t k = 1; k < header.size(); ++k) {
-    if (result.count(header[k])) {
+    if (header[k].empty()) {
+      engine::Log::Warning("language column " + std::to_string(k) + " has no name (" + sheet.name + ")");
+      unnamedColumn[k] = true;
+    } else if (result.count(header[k])) {
       engine::Log::Warning("Exist key " + header[k]);
-      duplicateColumn[k] = true;
     } else {
       result[header[k]];
     }
@@ -88,7 +91,12 @@ std::map<std::string, std::map<std::string, std::string>> LanguageAssets::ReadSh
     if (IsBlank(line)) continue;
     const std::vector<std::string> cells = SplitTabs(line);
     const std::string& key = cells[0];
+    if (key.empty()) {  // a row whose key cell is empty names nothing to look up
+      engine::Log::Warning("a row without a key: " + line + " (" + sheet.name + ")");
+      continue;
+    }
     for (std::size_t k = 1; k < header.size(); ++k) {
+      if (unnamedColumn[k]) continue;
       auto& table = result[header[k]];
       if (table.count(key)) {
         engine::Log::Warning("Exist key " + key + "; line " + line + " (" + sheet.name + ")");

@@ -4,8 +4,9 @@
 //
 // Sheet format: line 0 is the header (a key column, then one language name per
 // column); every further non-blank line is a row (key, then one text per
-// language). Lines are trimmed of surrounding white space (tabs included). In a
-// text, the two characters "\n" become a line feed and double quotes are dropped.
+// language). Only the line end is cut from a line. A column without a language
+// name and a row without a key are left out (logged). In a text, the two
+// characters "\n" become a line feed and double quotes are dropped.
 #include <map>
 #include <memory>
 #include <string>

@@ -14,6 +14,7 @@ std::unique_ptr<LanguageAssets> g_assets;
 bool g_assetsLoaded = false;
 std::optional<std::string> g_language;
 constexpr const char* kLanguageKey = "Language";
+constexpr std::size_t kMaxLanguageName = 64;
 
 std::string ReplaceStars(std::string text) {
   for (std::size_t at = text.find("[*]"); at != std::string::npos; at = text.find("[*]", at + 1))
@@ -88,7 +89,14 @@ std::string LanguageManager::language() {
   if (g_language) return *g_language;
   LanguageAssets* assets = languageAssets();
   const std::string fallback = assets ? assets->LanguageDefault() : std::string();
-  g_language = SavePrefs::GetString(kLanguageKey, fallback);
+  // A saved name that is no column of the sheets (a hand-edited save, a language since removed) reads
+  // as the default, so the language board always has the current language among its entries.
+  std::string saved = SavePrefs::GetString(kLanguageKey, fallback, kMaxLanguageName);
+  if (saved != fallback && (!assets || !assets->DictionaryLanguage().contains(saved))) {
+    SavePrefs::Reject(kLanguageKey, "names no language of the sheets");
+    saved = fallback;
+  }
+  g_language = std::move(saved);
   return *g_language;
 }
 

@@ -17,7 +17,7 @@ class LanguageManager {
  public:
   static std::string GetText(std::string_view key);
   static std::string GetText(std::string_view key, std::string_view lang);
-  // The current language: cached, else the saved "Language", else the default.
+  // The current language: cached, else the saved "Language" when the sheets have it, else the default.
   static std::string language();
   // Caches and saves the language, then raises onChangeLanguage.
   static void language(std::string_view value);
