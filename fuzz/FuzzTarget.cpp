@@ -9,7 +9,7 @@
 namespace fuzz {
 
 std::span<const Target> Targets() {
-  static constexpr std::array<Target, 10> kTargets = {{
+  static constexpr std::array<Target, 11> kTargets = {{
       {"encoded_entries", &EncodedEntries},
       {"dates_lists", &DatesAndLists},
       {"content_files", &ContentFiles},
@@ -20,6 +20,7 @@ std::span<const Target> Targets() {
       {"image_files", &ImageFiles},
       {"animation_files", &AnimationFiles},
       {"skeleton_files", &SkeletonFiles},
+      {"store_pages", &StorePages},
   }};
   return kTargets;
 }

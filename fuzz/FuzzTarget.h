@@ -1,9 +1,10 @@
 #pragma once
 // Fuzz targets: one function per decoder of outside input (saved entries,
 // content and settings files, language sheets, cloud paths and trees, images,
-// animation files). Each libFuzzer program (FuzzMain.cpp) drives one of them;
-// the tests replay the kept corpus and every reproducer through the same
-// functions, so a fixed finding stays fixed.
+// animation files, the pages of a damaged preference store). Each libFuzzer
+// program (FuzzMain.cpp) drives one of them; the tests replay the kept
+// corpus and every reproducer through the same functions, so a fixed finding
+// stays fixed.
 //
 // A target returns normally for any input. Besides what the sanitizers catch,
 // it checks the decoder's own promises (a stored form reads back as written,
@@ -43,6 +44,7 @@ void CloudTree(Bytes input);
 void ImageFiles(Bytes input);
 void AnimationFiles(Bytes input);
 void SkeletonFiles(Bytes input);
+void StorePages(Bytes input);
 
 }  // namespace fuzz
 

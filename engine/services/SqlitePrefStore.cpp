@@ -7,9 +7,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/services/AtomicFile.h"
+#include "engine/services/SqlitePageScan.h"
 
 namespace engine {
 namespace {
@@ -49,14 +52,15 @@ std::int64_t FileSize(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_size) : -1;
 }
 
-// The application id in the database header of the file (bytes 68 to 71, big-endian); 0 when unreadable.
-std::uint32_t FileApplicationId(const std::string& path) {
+// The application id in the database header of the file (bytes 68 to 71, big-endian); nothing when the
+// file has no database header.
+std::optional<std::uint32_t> FileApplicationId(const std::string& path) {
   unsigned char header[72] = {};
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return 0;
+  if (!f) return std::nullopt;
   const bool read = std::fread(header, 1, sizeof header, f) == sizeof header;
   std::fclose(f);
-  if (!read || std::memcmp(header, "SQLite format 3", 16) != 0) return 0;
+  if (!read || std::memcmp(header, "SQLite format 3", 16) != 0) return std::nullopt;
   return (std::uint32_t{header[68]} << 24) | (std::uint32_t{header[69]} << 16) | (std::uint32_t{header[70]} << 8) |
          std::uint32_t{header[71]};
 }
@@ -77,28 +81,46 @@ std::string CutShort(sqlite3* db, const std::string& path) {
   return {};
 }
 
+// A record found page by page that has the shape of a row of the store: a key, a kind and a value of
+// that kind. Its texts are UTF-8 without a zero byte, as the store's writers make them: bytes damaged
+// inside a text rarely leave it so, while the record around them still decodes.
+bool IsStoreRow(const SqlitePageScan::Record& record) {
+  using Kind = SqlitePageScan::Value::Kind;
+  if (record.size() != 3 || record[0].kind != Kind::Text || record[1].kind != Kind::Int) return false;
+  const auto sound = [](const std::string& text) {
+    return text.find('\0') == std::string::npos && IsValidUtf8(text);
+  };
+  if (!sound(record[0].bytes)) return false;
+  switch (record[1].integer) {
+    case static_cast<int>(PrefType::Int): return record[2].kind == Kind::Int;
+    case static_cast<int>(PrefType::Float): return record[2].kind == Kind::Real || record[2].kind == Kind::Int;
+    case static_cast<int>(PrefType::String): return record[2].kind == Kind::Text && sound(record[2].bytes);
+    default: return false;
+  }
+}
+
 }  // namespace
 
 SqlitePrefStore::SqlitePrefStore(std::string path, Durability durability)
     : path_(std::move(path)), durability_(durability) {
   std::string reason;
   OpenResult result = TryOpen(&reason);
-  if (result == OpenResult::Damaged) {
+  if (result == OpenResult::Damaged || result == OpenResult::Broken) {
     CloseDb();
+    // Our own store with damage in it still holds rows worth keeping. A file whose header is lost cannot
+    // say whose it is, and rows of the store's shape in its pages say it; a header naming another
+    // program keeps that program's rows out of the store.
+    const bool damaged = result == OpenResult::Damaged;
+    const std::optional<std::uint32_t> id = FileApplicationId(path_);
     const std::string fresh = path_ + ".salvage";
-    salvagedRows_ = Salvage(fresh);
-    MoveAsideWithLog("damaged preference store (" + reason + ")");
-    if (salvagedRows_ >= 0 && std::rename(fresh.c_str(), path_.c_str()) == 0) {
+    salvagedRows_ = damaged || !id || *id == kApplicationId ? Salvage(fresh) : -1;
+    MoveAsideWithLog(damaged ? "damaged preference store (" + reason + ")" : "not a valid preference store: " + reason);
+    if (salvagedRows_ >= (damaged ? 0 : 1) && std::rename(fresh.c_str(), path_.c_str()) == 0) {
       Log::Warning("preference store: " + std::to_string(salvagedRows_) + " readable values kept from the damaged file");
     } else {
-      std::remove(fresh.c_str());
+      for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::remove((fresh + suffix).c_str());
       salvagedRows_ = 0;
     }
-    health_ = Health::Damaged;
-    result = TryOpen(&reason);
-  } else if (result == OpenResult::Broken) {
-    CloseDb();
-    MoveAsideWithLog("not a valid preference store: " + reason);
     health_ = Health::Damaged;
     result = TryOpen(&reason);
   }
@@ -158,9 +180,23 @@ int SqlitePrefStore::Salvage(const std::string& fresh) const {
     }
     sqlite3_finalize(select);
   }
+  sqlite3_close_v2(in);
+  // Then page by page: the rows beyond a damaged inner page, and every row when the table list on the
+  // first page cannot be read. Rows the queries read stay as they read them.
+  for (const SqlitePageScan::Record& record : SqlitePageScan::Scan(path_).records) {
+    if (!IsStoreRow(record)) continue;
+    sqlite3_bind_text(insert, 1, record[0].bytes.data(), static_cast<int>(record[0].bytes.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(insert, 2, record[1].integer);
+    const SqlitePageScan::Value& value = record[2];
+    if (value.kind == SqlitePageScan::Value::Kind::Int) sqlite3_bind_int64(insert, 3, value.integer);
+    else if (value.kind == SqlitePageScan::Value::Kind::Real) sqlite3_bind_double(insert, 3, value.real);
+    else sqlite3_bind_text(insert, 3, value.bytes.data(), static_cast<int>(value.bytes.size()), SQLITE_STATIC);
+    if (sqlite3_step(insert) == SQLITE_DONE && sqlite3_changes(out) > 0) ++rows;
+    sqlite3_reset(insert);
+    sqlite3_clear_bindings(insert);
+  }
   const bool committed = sqlite3_exec(out, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
   sqlite3_finalize(insert);
-  sqlite3_close_v2(in);
   sqlite3_close_v2(out);
   return committed ? rows : -1;
 }

@@ -269,11 +269,22 @@ TEST(SqlitePrefStore, ADamagedStoreIsSalvagedIntoAFreshOne) {
       // quick_check and integrity_check pass this one (the lost bytes read as zeros), and
       // writes to its lost rows were acknowledged and lost.
       {"last 48 bytes cut off", [](const std::string& b) { return b.substr(0, b.size() - 48); }, 300, true},
+      // A page holds about 18 of the values: the rows of every other page are read page by page.
       {"a page in the middle zeroed",
        [](const std::string& b) { return b.substr(0, 11 * 4096) + std::string(4096, '\0') + b.substr(12 * 4096); },
-       300, false},
-      // SQLite reads nothing of a file shorter than its header's page count: only the later writes stay.
-      {"the last page cut off", [](const std::string& b) { return b.substr(0, b.size() - 4096); }, 0, false},
+       380, false},
+      // SQLite reads nothing of a file shorter than its header's page count; the pages left hold their rows.
+      {"the last page cut off", [](const std::string& b) { return b.substr(0, b.size() - 4096); }, 380, false},
+      // The list of tables on the first page is lost: no query can name the table.
+      {"the table list on the first page garbled",
+       [](std::string b) {
+         for (std::size_t i = 100; i < 4096; ++i) b[i] = static_cast<char>(i * 31);
+         return b;
+       },
+       380, false},
+      // The header too: the file no longer says it is a database, its pages still hold the rows.
+      {"the first page zeroed", [](const std::string& b) { return std::string(4096, '\0') + b.substr(4096); }, 380,
+       false},
       {"garbled pages",
        [](std::string b) {
          for (std::size_t i = 4096; i + 1 < b.size(); i += 7) b[i] = static_cast<char>(i * 31);
@@ -319,6 +330,61 @@ TEST(SqlitePrefStore, ADamagedStoreIsSalvagedIntoAFreshOne) {
     SqlitePrefStore again(path);
     EXPECT_EQ(again.health(), IPrefStore::Health::Sound);
     for (int i = 0; i < 400; i += 7) EXPECT_EQ(again.GetInt("key" + std::to_string(i), -1), i) << i;
+  }
+}
+
+// Page by page, without the table list: the values still only in the log are read from it, and rows
+// deleted before the damage stay deleted.
+TEST(SqlitePrefStore, ARowLostWithTheFirstPageIsReadFromTheLogAndDeletedRowsStayDeleted) {
+  const auto garbleTableList = [](std::string b) {
+    for (std::size_t i = 100; i < 4096 && i < b.size(); ++i) b[i] = static_cast<char>(i * 31);
+    return b;
+  };
+  {
+    SCOPED_TRACE("in the log");
+    TempDir live, copy;
+    {
+      SqlitePrefStore first(live.File("prefs.db"));
+      for (int i = 0; i < 300; ++i) first.SetString("key" + std::to_string(i), std::string(200, 'v'));
+    }  // in the file
+    SqlitePrefStore writer(live.File("prefs.db"));
+    for (int i = 0; i < 300; ++i) ASSERT_TRUE(writer.SetString("key" + std::to_string(i), std::string(200, 'w')));
+    // The files as a crash would leave them: the new values in the log, the old ones in the file.
+    const std::string log = AtomicFile::ReadText(live.File("prefs.db-wal")).value_or("");
+    ASSERT_GT(log.size(), 10u * 4096u) << "the values are in the log";
+    WriteBytes(copy.File("prefs.db"), garbleTableList(AtomicFile::ReadText(live.File("prefs.db")).value_or("")));
+    WriteBytes(copy.File("prefs.db-wal"), log);
+    SqlitePrefStore store(copy.File("prefs.db"));
+    int kept = 0;
+    for (int i = 0; i < 300; ++i) kept += store.FindString("key" + std::to_string(i)) == std::string(200, 'w');
+    EXPECT_EQ(store.health(), IPrefStore::Health::Damaged);
+    EXPECT_GE(kept, 290) << "the log's values, not the older ones of the file";
+  }
+  {
+    SCOPED_TRACE("deleted before the damage");
+    TempDir here;
+    const std::string path = here.File("prefs.db");
+    {
+      // As a restore from the cloud does it: everything deleted, then the restored values written.
+      SqlitePrefStore store(path);
+      for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+    }
+    {
+      // Without secure deletion (SQLite's own default) the freed pages keep their rows, on the free list.
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+      EXPECT_EQ(sqlite3_exec(db, "PRAGMA secure_delete=OFF; DELETE FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+      SqlitePrefStore store(path);
+      for (int i = 0; i < 50; ++i) store.SetString("new" + std::to_string(i), std::string(200, 'n'));
+    }
+    WriteBytes(path, garbleTableList(AtomicFile::ReadText(path).value_or("")));
+    SqlitePrefStore store(path);
+    EXPECT_EQ(store.health(), IPrefStore::Health::Damaged);
+    int kept = 0;
+    for (int i = 0; i < 50; ++i) kept += store.FindString("new" + std::to_string(i)) == std::string(200, 'n');
+    EXPECT_GE(kept, 40);
+    for (int i = 0; i < 400; ++i) EXPECT_FALSE(store.Has("key" + std::to_string(i))) << i;
   }
 }
 
