@@ -147,8 +147,14 @@ TEST_F(GameDatasTest, TeamAndEquipmentListsAreCompactJson) {
   // out of range, and the list reads as a new empty one.
   store().SetString("HeroesTeamzane", "[{\"heroID\":4}]");
   EXPECT_TRUE(GameDatas::GetHeroesTeam(HeroID::zane).empty());
+  // So is a number beyond int, written as a whole number or with an exponent, and one that is no number.
   for (const char* text : {"[{\"slot\":2}]", "[{\"heroID\":4,\"slot\":9}]", "[{\"heroID\":99,\"slot\":1}]",
-                           "[{\"heroID\":4,\"slot\":1.5}]", "[{\"heroID\":4,\"slot\":1e300}]"}) {
+                           "[{\"heroID\":4,\"slot\":1.5}]", "[{\"heroID\":4,\"slot\":1e300}]",
+                           "[{\"heroID\":1e30,\"slot\":1}]", "[{\"heroID\":-1e30,\"slot\":1}]",
+                           "[{\"heroID\":4.0,\"slot\":1}]", "[{\"heroID\":2147483648,\"slot\":1}]",
+                           "[{\"heroID\":-2147483649,\"slot\":1}]", "[{\"heroID\":2147483647,\"slot\":1}]",
+                           "[{\"heroID\":18446744073709551616,\"slot\":1}]", "[{\"heroID\":1e400,\"slot\":1}]",
+                           "[{\"heroID\":NaN,\"slot\":1}]", "[{\"heroID\":4,\"slot\":-2147483648}]"}) {
     store().SetString("HeroesTeamzane", text);
     EXPECT_TRUE(GameDatas::GetHeroesTeam(HeroID::zane).empty()) << text;
   }

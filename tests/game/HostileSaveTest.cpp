@@ -27,6 +27,7 @@
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Datas/QuestValue.h"
 #include "Scripts/Datas/ResourcesData.h"
+#include "Scripts/Language/LanguageManager.h"
 #include "Scripts/Others/AudioManager.h"
 #include "Scripts/SavePrefs/EncodingData.h"
 #include "Scripts/SavePrefs/SavePrefs.h"
@@ -53,6 +54,11 @@ std::vector<SavedKey> PlayerModelKeys() {
     k.push_back({std::move(key), kind, std::move(read)});
   };
   add("PlayerName", Kind::Text, [] { G::playerName(); });
+  // The current language is cached once read: each read here is a fresh start's.
+  add("Language", Kind::Text, [] {
+    language::LanguageManager::Reload();
+    language::LanguageManager::language();
+  });
   for (const char* key : {"CountryCode", "Gold", "Gem", "PlayerLevel", "PlayerExp", "CountReborn", "StageCurrent",
                           "HeroSelected", "DroneSelected", "DroneSale", "RemoveAdsForever", "DayClaimDailyGift1",
                           "IndexAdsReward", "AdsRewardGoldStore", "AdsRewardGemStore", "LevelRewardOvertime",
@@ -207,6 +213,12 @@ std::vector<Hostile> HostileValues() {
       {"WrongSqliteType", {}, {}, true, std::nullopt},
       {"BadDate", [] { return std::string("\"2024-02-30T25:61:61\""); },
        [](Kind) { return std::string("\"2024-02-30T25:61:61\""); }, false, std::nullopt},
+      // Numbers far beyond int inside a list's JSON as well as in every number key.
+      {"HugeJsonNumbers", [] { return Encoded(1e30f); },
+       [](Kind kind) {
+         return kind == Kind::List ? std::string("[{\"heroID\":1e30,\"slot\":-1e30}]") : std::string("1e30");
+       },
+       false, 1e30},
       {"BadJson", [] { return std::string("[{\"heroID\":"); }, [](Kind) { return std::string("[{\"heroID\":"); }, false, std::nullopt},
   };
 }

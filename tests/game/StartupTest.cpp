@@ -1,12 +1,22 @@
 // Start-up hooks, the start scene, and scene changes through the loading overlay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <engine/audio/AudioSystem.h>
+#include <engine/core/Log.h>
 #include <engine/core/Time.h>
 #include <engine/scene/Engine.h>
 
 #include "GameSceneFixture.h"
 #include "GameStart/Manager/GameStart_Controller.h"
+#include "Scripts/BoardUIs/Boards/PopupNotice.h"
+#include "Scripts/BoardUIs/Popup_UIs.h"
+#include "Scripts/Datas/ResourcesData.h"
+#include "Scripts/Language/LanguageManager.h"
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Datas/GameSetup.h"
 #include "Scripts/Loading/LoadingManager.h"
@@ -121,6 +131,33 @@ TEST_F(StartupTest, ContinueLeadsANewPlayerIntoStageOne) {
       EXPECT_EQ(GameSetup::gameMode, GameMode::arena) << "the menu keeps the choice";
     }
   }
+}
+
+TEST_F(StartupTest, ContinueIntoAStageThatCannotBeBuiltStaysAndSaysWhy) {
+  // Content without its maps (a damaged install): stage 1 has nothing to be played on.
+  const std::string emptyAssets = dataDir_ + "/no-content";
+  std::filesystem::create_directories(emptyAssets + "/data");
+  ResourcesData::Use(ResourcesData::Load(emptyAssets));
+  std::vector<std::string> logged;
+  engine::Log::SetSink([&logged](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+  GameDatas::StageCurrent(1);
+  GameDatas::isPrivacyPolicy(true);  // the privacy board would cover the notice
+  ASSERT_TRUE(eng().LoadSceneNow("GameStart"));
+  Frame();
+  auto* controller = eng().FindObjectOfType<GameStart_Controller>();
+  ASSERT_NE(controller, nullptr);
+  controller->Continue();
+  Frames(120);
+  engine::Log::SetSink({});
+  EXPECT_EQ(eng().ActiveSceneName(), "GameStart");
+  EXPECT_FALSE(LoadingManager::Instance()->gameObject()->activeSelf()) << "the overlay never closes";
+  ASSERT_TRUE(Popup_UIs::IsPopupOpening("NoticePopup"));
+  auto* notice = Popup_UIs::OpenPopup<PopupNotice>("NoticePopup");
+  ASSERT_NE(notice, nullptr);
+  const std::string text = language::LanguageManager::GetText("notice_stageUnavailable");
+  EXPECT_EQ(text.find("Have no key"), std::string::npos);
+  EXPECT_EQ(notice->describeText->text(), text);
+  EXPECT_NE(std::find(logged.begin(), logged.end(), "stage 1 cannot be built: no map for stage 1"), logged.end());
 }
 
 TEST_F(StartupTest, LoadSceneClosesTheOverlayThenLoads) {
