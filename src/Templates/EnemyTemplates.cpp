@@ -115,6 +115,7 @@ const Template* Pickup(const char* name, const char* sprite, auto setup) {
 
 struct Shared {
   const Template* explosive = nullptr;
+  const Template* poison = nullptr;
   const Template* diamonds[3] = {};
   const Template* bullet = nullptr;
   const Template* wreck = nullptr;
@@ -136,6 +137,7 @@ void BuildEnemyCore(GameObject& root, const Shared& shared, float health, float 
   if (boss) root.AddComponent<Boss_Controller>();
   Enemy_Destroyed* death = boss ? root.AddComponent<Boss_Destroyed>() : root.AddComponent<Enemy_Destroyed>();
   death->explosiveSource = shared.explosive;
+  death->poisonSource = shared.poison;
   death->diamondStructs = {{shared.diamonds[0], 80}, {shared.diamonds[1], 18}, {shared.diamonds[2], 2}};
   death->diamondType1 = shared.diamonds[0];
   death->diamondType2 = shared.diamonds[1];
@@ -165,6 +167,7 @@ void BuildEnemyCore(GameObject& root, const Shared& shared, float health, float 
 void RegisterEnemyTemplates() {
   Shared shared;
   shared.explosive = Effect("Explosive_Enemy", "enemy_explosion", 0.4f);
+  shared.poison = Templates::Find("Poison");  // the area templates come first
   shared.wreck = Templates::Register("Wreck_Boss", [](GameObject& root) {
     root.AddComponent<SpriteRenderer>("boss_wreck")->sortingOrder = 1;
   });

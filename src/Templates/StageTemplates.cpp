@@ -1,5 +1,6 @@
 #include "Templates/StageTemplates.h"
 
+#include "Templates/AreaTemplates.h"
 #include "Templates/EnemyTemplates.h"
 #include "Templates/HeroDeathTemplates.h"
 #include "Templates/UiTemplates.h"
@@ -19,8 +20,10 @@ void RegisterStageTemplates() {
   RegisterHeroDeathTemplates();
   RegisterHeroTemplates();
   RegisterMapTemplates();
-  RegisterEnemyTemplates();
+  // Shots, then the areas (a meteor throws a fire ball), then the enemies (they leave poison).
   RegisterShotTemplates();
+  RegisterAreaTemplates();
+  RegisterEnemyTemplates();
   engine::Templates::Register("HeroSlowdown", [](engine::GameObject& root) {
     auto* ring = root.AddComponent<engine::SpriteRenderer>("hero_slow");
     ring->sortingOrder = 12;

@@ -1,8 +1,9 @@
 #pragma once
 // One hit record. Attackers build it and hand it by reference to TakeDamage; a
-// projectile or an area keeps the record its firer gave it and hands that same
-// record to every target and every tick, so receivers must not rely on
-// changing it for themselves only.
+// projectile keeps the record its firer gave it and hands that same record to
+// every target it meets, so receivers must not rely on changing it for
+// themselves only. Areas and explosions hand each target of a hit its own
+// copy of the record they keep (ShotHit::HitEach).
 #include <engine/scene/Component.h>
 
 #include "GamePlay/Character/DamagerInfo.h"

@@ -21,6 +21,15 @@ bool ShotHit::Damage(engine::GameObject& target, Damager& damager) {
   return true;
 }
 
+int ShotHit::HitEach(const std::vector<engine::GameObject*>& targets, const Damager& damager) {
+  int hit = 0;
+  for (engine::GameObject* target : targets) {
+    Damager own = damager;
+    if (Damage(*target, own)) ++hit;
+  }
+  return hit;
+}
+
 void ShotHit::Push(engine::Collider2D& other, engine::Vector2 force) {
   if (engine::Rigidbody2D* body = other.attachedRigidbody()) body->AddForce(force);
 }
@@ -36,10 +45,10 @@ void ShotHit::FlyStraight(engine::Component& shot, PointerMovement* mover, engin
   if (mover) mover->SetDestination(goal, std::move(end));
 }
 
-void ShotHit::Explode(Base_FindTarget& finder, std::vector<engine::GameObject*>& targets, Damager& damager,
+void ShotHit::Explode(Base_FindTarget& finder, std::vector<engine::GameObject*>& targets, const Damager& damager,
                       const engine::Template* effect, float scale) {
   finder.FindTargets(targets);
-  for (engine::GameObject* target : targets) Damage(*target, damager);
+  HitEach(targets, damager);
   if (!effect) return;
   if (engine::GameObject* e = PoolingManager::GetObjectPooled(effect, finder.transform()->position()))
     e->transform().localScale({scale, scale, scale});

@@ -26,6 +26,9 @@ class ShotHit {
   static bool OnLayer(const engine::Collider2D& other, engine::LayerMask mask);
   // The object's IDamageable takes the record; false when it has none.
   static bool Damage(engine::GameObject& target, Damager& damager);
+  // Each target's IDamageable takes its own copy of the record (what one
+  // receiver does to it never reaches the next); the count that had one.
+  static int HitEach(const std::vector<engine::GameObject*>& targets, const Damager& damager);
   // A force on the collider's attached body, when it has one.
   static void Push(engine::Collider2D& other, engine::Vector2 force);
   // The straight flight of 20 units from where the shot stands toward `point`
@@ -35,8 +38,9 @@ class ShotHit {
   static void FlyStraight(engine::Component& shot, PointerMovement* mover, engine::Vector3 point, bool turn,
                           std::function<void()> end);
   // An explosion: every target of the finder (into `targets`, reused) takes
-  // the record, and the effect, when there is one, is taken from the pool at
+  // its own copy of the record (what one receiver does to it never reaches
+  // the next), and the effect, when there is one, is taken from the pool at
   // the finder and scaled uniformly to `scale`.
-  static void Explode(Base_FindTarget& finder, std::vector<engine::GameObject*>& targets, Damager& damager,
+  static void Explode(Base_FindTarget& finder, std::vector<engine::GameObject*>& targets, const Damager& damager,
                       const engine::Template* effect, float scale);
 };

@@ -6,10 +6,12 @@
 #include <engine/scene/GameObject.h>
 
 #include "GamePlay/Character/Base_TakeDamage.h"
+#include "GamePlay/Character/Damager.h"
 #include "GamePlay/Character/Enemy/Enemy_Affect.h"
 #include "GamePlay/Character/Enemy/StageRules.h"
 #include "GamePlay/Character/ObjectInit.h"
 #include "GamePlay/Items/ItemDiamond.h"
+#include "GamePlay/Weapons/Burn.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "Scripts/Datas/GameSetup.h"
 #include "Scripts/Datas/QuestValue.h"
@@ -80,8 +82,12 @@ void Enemy_Destroyed::AfterDestroyed(engine::Vector3 position) {
     if (engine::Random::Range(0, 100) < DropChance(n)) PoolingManager::GetObjectPooled(kind, position);
   }
   if (spawnPoisonActivate && poisonSource && engine::Random::Range(0, 100) <= 15) {
-    // The poison pool of hard stages; it burns by its own Burn area once
-    // that area exists on the template.
-    PoolingManager::GetObjectPooled(poisonSource, engine::Vector3{position.x, position.y, 0.0f});
+    engine::GameObject* o = PoolingManager::GetObjectPooled(poisonSource, engine::Vector3{position.x, position.y, 0.0f});
+    if (auto* burn = o ? o->GetComponent<Burn>() : nullptr) {
+      burn->damager = Damager(StageRules::PoisonDamageFactor() * 500.0f, this);
+      burn->Range = 0.65f;
+      burn->timeLife = 15.0f;
+      burn->Action();
+    }
   }
 }

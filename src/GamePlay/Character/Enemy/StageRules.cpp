@@ -4,6 +4,8 @@ float StageRules::BombDamage(int stage) { return (1.0f + static_cast<float>(stag
 
 float StageRules::BubbleDamageFactor(int stage) { return static_cast<float>(stage - 1) * 0.2f + 1.0f; }
 
+float StageRules::PoisonDamageFactor(int stage) { return BubbleDamageFactor(stage); }
+
 bool StageRules::CameraZooms(int stage) { return stage >= 8; }
 
 bool StageRules::ShowsDroneHint(int stage) { return stage >= 2; }

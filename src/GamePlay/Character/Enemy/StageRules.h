@@ -12,6 +12,8 @@ class StageRules {
   static float BombDamage(int stage = GameSetup::stageSelected);
   // A bubble's hit grows by a fifth of its damage for each stage after the first.
   static float BubbleDamageFactor(int stage = GameSetup::stageSelected);
+  // A poison pool's hit grows the same way: a fifth more for each stage after the first.
+  static float PoisonDamageFactor(int stage = GameSetup::stageSelected);
   // The stage camera zooms out with the fight from stage 8 on.
   static bool CameraZooms(int stage = GameSetup::stageSelected);
   // The hint at the empty drone slot shows from stage 2 on.
