@@ -1,6 +1,7 @@
 #include "GamePlay/Items/Item.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <engine/core/Time.h>
 #include <engine/math/Vector2.h>
@@ -23,6 +24,10 @@ void Item::OnEnable() {
 }
 
 void Item::OnDisable() {
+  // Gone unused (a diamond's vanishing, any switch-off): the crate that
+  // released it must not wait for it, and the pooled pickup must not keep
+  // that crate as its listener when it is taken again.
+  if (auto release = std::exchange(onUse, nullptr)) release(gameObject());
   if (auto it = std::find(actives_.begin(), actives_.end(), this); it != actives_.end()) actives_.erase(it);
 }
 
@@ -45,7 +50,7 @@ void Item::OnUpdate() {
   if (!target) return;
   const engine::Vector3 goal = target->position();
   if (engine::Vector2::Distance(engine::Vector2(pos), engine::Vector2(goal)) <= 0.5f) {
-    if (onUse) onUse(gameObject());
+    if (auto used = std::exchange(onUse, nullptr)) used(gameObject());
     Use();
     gameObject()->SetActive(false);
     return;

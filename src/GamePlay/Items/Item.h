@@ -15,7 +15,9 @@ class Item : public engine::Component, public IPick {
   // Every active pickup in the scene.
   static const std::vector<Item*>& Actives() { return actives_; }
 
-  std::function<void(engine::GameObject*)> onUse;  // one listener: the crate that released it
+  // One listener, the crate that released it: raised just before the effect,
+  // or when the pickup is switched off unused; cleared when raised.
+  std::function<void(engine::GameObject*)> onUse;
   engine::Transform* target = nullptr;
   engine::Vector3 posBounce;
   bool picked = false;

@@ -42,7 +42,11 @@ void ItemBox::SpawnItem() {
     if (sum <= r) continue;
     engine::GameObject* o = PoolingManager::GetObjectPooled(e.source, transform()->position());
     if (!o) return;
-    if (auto* item = o->GetComponent<Item>()) item->onUse = [this](engine::GameObject* used) { OnItemUsed(used); };
+    // The crate may go before its pickup (the stage ends): the call checks it still stands.
+    if (auto* item = o->GetComponent<Item>())
+      item->onUse = [this, crate = engine::Ref<engine::GameObject>(gameObject())](engine::GameObject* used) {
+        if (crate.get()) OnItemUsed(used);
+      };
     items.push_back(o);
     return;
   }

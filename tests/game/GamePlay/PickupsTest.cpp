@@ -5,7 +5,12 @@
 
 #include <engine/scene/GameObject.h>
 
+#include <engine/scene/Template.h>
+
+#include "GamePlay/Character/Damager.h"
+#include "GamePlay/Items/ItemBox.h"
 #include "GamePlay/Items/ItemDiamond.h"
+#include "Scripts/ObjectPooling/PoolingManager.h"
 #include "GamePlay/Items/ItemGold.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "game/GameFixture.h"
@@ -90,6 +95,74 @@ TEST_F(PickupsTest, GoldAddsToTheRun) {
   g->Pick(&collector->transform());
   Frames(2);
   EXPECT_EQ(GamePlay_Data::Gold(), 50);
+}
+
+// A crate whose drops are diamonds from the pool, standing, with a 5 s reload.
+class CrateTest : public PickupsTest {
+ public:
+  void SetUp() override {
+    PickupsTest::SetUp();
+    diamond = engine::Templates::Register("CrateTest_Diamond", [](engine::GameObject& root) {
+      auto* d = root.AddComponent<ItemDiamond>();
+      d->type = "blue";
+    });
+    auto* holder = engine::GameObject::Create("PoolingManager");
+    holder->SetActive(false);
+    holder->AddComponent<PoolingManager>()->sources = {diamond};
+    holder->SetActive(true);
+    auto* o = engine::GameObject::Create("Crate");
+    o->SetActive(false);
+    box = o->AddComponent<ItemBox>();
+    box->itemsSource = {{diamond, 100}};
+    box->timeReload = 5.0f;
+    o->SetActive(true);
+    box->StopAllRoutines();  // it may have started hidden
+    box->Activate(true);
+  }
+  engine::GameObject* Break() {
+    Damager hit(1, nullptr);
+    box->TakeDamage(hit);
+    return box->items.empty() ? nullptr : box->items.back();
+  }
+  const engine::Template* diamond = nullptr;
+  ItemBox* box = nullptr;
+};
+
+TEST_F(CrateTest, ADropThatVanishesUnusedNoLongerHoldsTheCrateBack) {
+  engine::GameObject* first = Break();
+  ASSERT_NE(first, nullptr);
+  Frames(6 * 60);  // one drop waiting: the crate comes back after its reload
+  ASSERT_TRUE(box->activate);
+  engine::GameObject* second = Break();
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(box->items.size(), 2u);
+  Frames(6 * 60);
+  EXPECT_FALSE(box->activate) << "two drops waiting: the reload waits";
+  first->GetComponent<ItemDiamond>()->Hide();  // its 100 s are up
+  EXPECT_EQ(box->items.size(), 1u);
+  second->SetActive(false);  // switched off some other way
+  EXPECT_TRUE(box->items.empty());
+  Frames(6 * 60);
+  EXPECT_TRUE(box->activate) << "the crate stands again";
+}
+
+TEST_F(CrateTest, APooledPickupTakenAgainNoLongerReportsToTheCrateThatReleasedIt) {
+  engine::GameObject* drop = Break();
+  ASSERT_NE(drop, nullptr);
+  drop->SetActive(false);
+  EXPECT_TRUE(box->items.empty());
+  engine::GameObject* again = PoolingManager::GetObjectPooled(diamond, engine::Vector3{});
+  ASSERT_EQ(again, drop) << "the pool hands the same pickup back";
+  EXPECT_FALSE(static_cast<bool>(again->GetComponent<ItemDiamond>()->onUse));
+  // The crate breaks again and its new drop is listed; the old one's use does not touch it.
+  Frames(6 * 60);
+  engine::GameObject* next = Break();
+  ASSERT_NE(next, nullptr);
+  again->GetComponent<ItemDiamond>()->Pick(&collector->transform());
+  Frames(60);
+  EXPECT_FALSE(again->activeInHierarchy()) << "collected";
+  ASSERT_EQ(box->items.size(), 1u);
+  EXPECT_EQ(box->items.front(), next);
 }
 
 }  // namespace
