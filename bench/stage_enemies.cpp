@@ -8,7 +8,11 @@
 // The hero's own gun is put away in those three. The gun benchmark puts each
 // hero in turn into the stage with its main gun at level 6 firing into the
 // stage's live-enemy cap of enemies that stand within its reach and cannot
-// die, and reports the shots in flight. Also counts heap allocations per steady frame.
+// die, and reports the shots in flight. The burn benchmark lays 200 live fire
+// puddles (Burn, ticking every 0.1 s through the physics grid) over the
+// stage's live-enemy cap of idle enemies that cannot die; its baseline is the
+// same stage and enemies without the puddles. Also counts heap allocations
+// per steady frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -28,6 +32,7 @@
 #include "GamePlay/Managers/StageLayers.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/Weapons/Bullet.h"
+#include "GamePlay/Weapons/Burn.h"
 #include "GamePlay/Weapons/Laser.h"
 #include "GamePlay/Weapons/Slash.h"
 #include "GamePlay/Managers/GamePlay_SpawnEnemies.h"
@@ -49,7 +54,8 @@ struct Stage {
   Engine engine;
   int shots = 0;
   // `gunHero`: the hero whose main gun fires (none: the saved hero, its gun put away).
-  explicit Stage(int enemies, bool chasing, int shotsPerFrame = 0, HeroID gunHero = HeroID::none)
+  // `burns`: live fire puddles laid over the enemies (their count is then the table's cap).
+  explicit Stage(int enemies, bool chasing, int shotsPerFrame = 0, HeroID gunHero = HeroID::none, int burns = -1)
       : shots(shotsPerFrame) {
     Paths::SetDataDir((std::filesystem::temp_directory_path() / "bench-stage-enemies").string());
     GameApp::Setup(engine);
@@ -64,9 +70,9 @@ struct Stage {
       for (auto* w : hero->GetComponentsInChildren<Weapon_Attack>(true)) w->gameObject()->SetActive(false);
     if (hero && gunHero != HeroID::none) {
       if (auto* data = hero->GetComponent<Base_Data>()) data->hp = data->maxHp = 1e12f;
-      if (enemies < 0) enemies = ResourcesData::Instance().dataSpawnEnemies.at(0)->maxEnemies;
       for (int level = 0; level < 6; ++level) GamePlay_Data::AddTalent(MainGunTalent(gunHero));
     }
+    if (enemies < 0) enemies = ResourcesData::Instance().dataSpawnEnemies.at(0)->maxEnemies;
     Random::InitState(7);
     for (int i = 0; i < enemies; ++i) {
       const float a = Random::Range(0.0f, 6.2831853f);
@@ -75,7 +81,7 @@ struct Stage {
       GameObject* e = PoolingManager::GetObjectPooled(std::string("Enemy_Slime"), Vector3{r * std::cos(a), r * std::sin(a), 0});
       if (!e) continue;
       if (auto* init = e->GetComponent<ObjectInit>()) init->InitObject();
-      if (shots > 0 || gunHero != HeroID::none)
+      if (shots > 0 || gunHero != HeroID::none || burns >= 0)
         if (auto* data = e->GetComponent<Base_Data>()) data->hp = data->maxHp = 1e12f;
       if (!chasing) {
         if (auto* m = e->GetComponent<Enemy_Motor>()) m->enabled(false);
@@ -86,6 +92,17 @@ struct Stage {
     if (shots > 0 && GamePlay_LoadCharacter::Instance() && GamePlay_LoadCharacter::Instance()->hero())
       if (auto* data = GamePlay_LoadCharacter::Instance()->hero()->GetComponent<Base_Data>())
         data->hp = data->maxHp = 1e12f;
+    for (int i = 0; i < burns; ++i) {
+      const float a = Random::Range(0.0f, 6.2831853f);
+      const float r = Random::Range(3.0f, 12.0f);
+      GameObject* o = PoolingManager::GetObjectPooled(std::string("Burn"), Vector3{r * std::cos(a), r * std::sin(a), 0});
+      auto* burn = o ? o->GetComponent<Burn>() : nullptr;
+      if (!burn) continue;
+      burn->damager = Damager(1.0f, burn);
+      burn->Range = 1.5f;
+      burn->timeLife = 1e6f;
+      burn->Action();
+    }
     for (int i = 0; i < 200; ++i)
       PoolingManager::GetObjectPooled(std::string("Item_Diamond1"),
                                       Vector3{Random::Range(-15.0f, 15.0f), Random::Range(-10.0f, 10.0f), 0});
@@ -130,8 +147,9 @@ struct Stage {
   }
 };
 
-void Run(benchmark::State& state, bool chasing, int shots = 0, HeroID gunHero = HeroID::none) {
-  Stage stage(gunHero == HeroID::none ? static_cast<int>(state.range(0)) : -1, chasing, shots, gunHero);
+void Run(benchmark::State& state, bool chasing, int shots = 0, HeroID gunHero = HeroID::none, int burns = -1) {
+  const int enemies = gunHero == HeroID::none && burns < 0 ? static_cast<int>(state.range(0)) : -1;
+  Stage stage(enemies, chasing, shots, gunHero, burns);
   const long long before = benchalloc::count.load();
   long long frames = 0;
   double shotsAlive = 0;
@@ -150,6 +168,10 @@ void Run(benchmark::State& state, bool chasing, int shots = 0, HeroID gunHero = 
   }
   state.counters["allocs_per_frame"] =
       static_cast<double>(benchalloc::count.load() - before - uncounted) / static_cast<double>(frames > 0 ? frames : 1);
+  if (burns >= 0) {
+    state.counters["burns_alive"] = stage.Alive<Burn>();
+    state.counters["enemies"] = ResourcesData::Instance().dataSpawnEnemies.at(0)->maxEnemies;
+  }
   if (gunHero != HeroID::none) {
     state.counters["shots_alive"] = shotsAlive / static_cast<double>(frames / 30 > 0 ? frames / 30 : 1);
     state.counters["enemies"] = static_cast<double>(GamePlay_SpawnEnemies::Instance()
@@ -166,11 +188,14 @@ void BM_StageHeroGun(benchmark::State& state) {
   state.SetLabel(ToString(static_cast<HeroID>(state.range(0))));
   Run(state, false, 0, static_cast<HeroID>(state.range(0)));
 }
+// Arg: live fire puddles over the cap of idle enemies (0: the baseline).
+void BM_StageBurns(benchmark::State& state) { Run(state, false, 0, HeroID::none, static_cast<int>(state.range(0))); }
 }  // namespace
 
 BENCHMARK(BM_StageEnemiesChasing)->Arg(160)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageEnemiesIdle)->Arg(160)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageEnemiesUnderFire)->Arg(160)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageHeroGun)->DenseRange(1, 9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageBurns)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
