@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
   bool fullscreen = false;
   int stage = 0;
   app.add_option("--stage", stage, "Start straight in this stage (normal mode, the saved hero)")->check(CLI::Range(1, INT_MAX));
+  std::string level = "normal";
+  app.add_option("--level", level, "Difficulty of the --stage run: normal, hard or veryhard")
+      ->check(CLI::IsMember({"normal", "hard", "veryhard"}));
   app.add_option("--screenshot", screenshot, "Write a PNG of the last frame's view to this file");
   app.add_option("--scene", sceneName, "Scene to start in (default: the game's first scene, else the render demo)");
   bool autoplay = false;
@@ -142,7 +145,10 @@ int main(int argc, char** argv) {
   engine::Ref<AutoPlayDriver> autoPlayer;
   if (stage > 0) {
     std::string why;
-    if (!scenes::StartStage(engine, stage, &why)) {
+    const GameLevel gameLevel = level == "veryhard" ? GameLevel::veryhard
+                                : level == "hard"   ? GameLevel::hard
+                                                    : GameLevel::normal;
+    if (!scenes::StartStage(engine, stage, &why, gameLevel)) {
       std::fprintf(stderr, "cannot start stage %d: %s\n", stage, why.empty() ? "the scene did not load" : why.c_str());
       return 1;
     }

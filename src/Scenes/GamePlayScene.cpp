@@ -1,5 +1,6 @@
 #include "Scenes/GamePlayScene.h"
 
+#include "Scenes/StageHazards.h"
 #include "Scenes/StageWaves.h"
 
 #include <engine/physics/EdgeCollider2D.h>
@@ -318,6 +319,7 @@ void BuildGamePlayStage(engine::Scene& scene) {
   loader->droneSkillHint = hud.droneHint;
   BuildBossFence();
   SetupWaves(scene);
+  SetupHazards();
 }
 
 void BuildGamePlayScene(engine::Scene& scene) {

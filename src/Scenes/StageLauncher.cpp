@@ -25,9 +25,9 @@ std::string StageBuildProblem() {
   return {};
 }
 
-bool StartStage(engine::Engine& engine, int stage, std::string* why) {
+bool StartStage(engine::Engine& engine, int stage, std::string* why, GameLevel level) {
   GameSetup::stageSelected = stage;
-  GameSetup::gameLevel = GameLevel::normal;
+  GameSetup::gameLevel = level;
   GameSetup::gameMode = GameMode::normal;
   const std::string problem = StageBuildProblem();
   if (!problem.empty()) {

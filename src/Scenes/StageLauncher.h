@@ -1,7 +1,9 @@
 #pragma once
 // Starts the app straight in a stage (the --stage flag): normal mode, normal
-// difficulty, the saved hero.
+// difficulty unless --level names another, the saved hero.
 #include <string>
+
+#include "Scripts/Datas/GameLevel.h"
 
 namespace engine {
 class Engine;
@@ -18,6 +20,6 @@ std::string StageBuildProblem();
 // Loads "GamePlay" for `stage` at once (the app is set up first: GameApp::Setup,
 // its systems and templates). False, with the reason logged and in `why`, for
 // a stage that cannot be built.
-bool StartStage(engine::Engine& engine, int stage, std::string* why = nullptr);
+bool StartStage(engine::Engine& engine, int stage, std::string* why = nullptr, GameLevel level = GameLevel::normal);
 
 }  // namespace scenes

@@ -27,6 +27,7 @@
 #include "GamePlay/Character/Enemy/Enemy_Hitted.h"
 #include "GamePlay/Character/Enemy/Enemy_Manager.h"
 #include "GamePlay/Character/Enemy/Enemy_Motor.h"
+#include "GamePlay/Character/Enemy/Enemy_Motor_Direction.h"
 #include "GamePlay/Character/ObjectInit.h"
 #include "GamePlay/Items/ItemBomb.h"
 #include "GamePlay/Items/ItemBox.h"
@@ -123,8 +124,10 @@ struct Shared {
   std::vector<const Template*> bossItemsLast;
 };
 
+// A runner (of the formations) goes straight along a set direction instead
+// of following the hero, and is never brought back around the screen.
 void BuildEnemyCore(GameObject& root, const Shared& shared, float health, float damage, float speed, float radius,
-                    bool boss) {
+                    bool boss, bool runner = false) {
   root.layer(StageLayers::Enemy);
   root.AddComponent<ObjectInit>();
   Base_Data* data = boss ? static_cast<Base_Data*>(root.AddComponent<Boss_Data>()) : root.AddComponent<Enemy_Data>();
@@ -155,11 +158,15 @@ void BuildEnemyCore(GameObject& root, const Shared& shared, float health, float 
   walker->distanceStop = 0.05f;
   auto* motor = root.AddComponent<Enemy_Motor>();
   motor->speed = speed;
-  root.AddComponent<Enemy_FollowUpPlayer_Controller>();
+  if (!runner) root.AddComponent<Enemy_FollowUpPlayer_Controller>();
+  if (runner) {
+    root.AddComponent<PointerMovement>()->speed = speed;
+    root.AddComponent<Enemy_Motor_Direction>();
+  }
   auto* attack = root.AddComponent<Enemy_Attack>();
   attack->layerTarget = LayerMask::Of(StageLayers::Hero);
   attack->damage = damage;
-  if (!boss) root.AddComponent<Enemy_AroundScreen>();
+  if (!boss && !runner) root.AddComponent<Enemy_AroundScreen>();
 }
 
 }  // namespace
@@ -230,6 +237,14 @@ void RegisterEnemyTemplates() {
       root.GetComponent<Enemy_Hitted>()->elements = {look};
     });
   }
+  // The formations' runner: quick, and fragile.
+  Templates::Register("Enemy_Runner", [shared](GameObject& root) {
+    auto* look = Look(root, "enemy_bat", 8, 0.9f);
+    look->color = engine::Color::FromBytes(255, 170, 90);
+    BuildEnemyCore(root, shared, 50, 90, 3.2f, 0.4f, false, true);
+    root.GetComponent<Enemy_Motor_Direction>()->body = &look->gameObject()->transform();
+    root.GetComponent<Enemy_Hitted>()->elements = {look};
+  });
   for (const BossKind& k : kBosses) {
     Templates::Register(k.name, [k, shared](GameObject& root) {
       auto* look = Look(root, k.sprite, 9, 2.2f);

@@ -5,6 +5,7 @@
 #include "Templates/HeroDeathTemplates.h"
 #include "Templates/UiTemplates.h"
 #include "Templates/ShotTemplates.h"
+#include "Templates/SpawnerTemplates.h"
 
 #include <engine/render/SpriteRenderer.h>
 #include <engine/scene/GameObject.h>
@@ -24,6 +25,7 @@ void RegisterStageTemplates() {
   RegisterShotTemplates();
   RegisterAreaTemplates();
   RegisterEnemyTemplates();
+  RegisterSpawnerTemplates();
   engine::Templates::Register("HeroSlowdown", [](engine::GameObject& root) {
     auto* ring = root.AddComponent<engine::SpriteRenderer>("hero_slow");
     ring->sortingOrder = 12;

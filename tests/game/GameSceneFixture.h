@@ -7,6 +7,7 @@
 
 #include <engine/anim/AnimationSystem.h>
 #include <engine/audio/AudioSystem.h>
+#include <engine/physics/PhysicsSystem2D.h>
 #include <engine/scene/Engine.h>
 #include <engine/services/DesktopDevice.h>
 #include <engine/services/LocalGamesService.h>
@@ -17,9 +18,12 @@
 
 #include "GameFixture.h"
 #include "GameStart/Manager/GameApp.h"
+#include "Scenes/GamePlayScene.h"
+#include "Scripts/Datas/GameSetup.h"
 #include "Scripts/Language/LanguageManager.h"
 #include "Scripts/Others/Cloud/RealtimeDatabaseManager.h"
 #include "Scripts/Others/ServiceManager.h"
+#include "Templates/StageTemplates.h"
 
 namespace gametest {
 
@@ -54,6 +58,18 @@ class GameSceneFixture : public GameFixture {
     e.AddSystem<engine::AnimationSystem>();
     e.AddSystem<engine::ui::UiSystem>();
     GameApp::Setup(e);
+  }
+  // Loads the stage scene at once for `stage` in that mode and difficulty,
+  // with the hero tried in such runs (Zane).
+  void LoadStage(int stage, GameMode mode, GameLevel level) {
+    templates::RegisterStageTemplates();
+    if (!eng().GetSystem<engine::PhysicsSystem2D>()) eng().AddSystem<engine::PhysicsSystem2D>();
+    scenes::RegisterGamePlayScene();
+    GameSetup::stageSelected = stage;
+    GameSetup::gameLevel = level;
+    GameSetup::gameMode = mode;
+    GameSetup::heroTry = HeroID::zane;
+    ASSERT_TRUE(eng().LoadSceneNow("GamePlay"));
   }
   // Frames until the active scene is `name` (at most two seconds).
   bool RunUntilScene(const std::string& name) {

@@ -9,6 +9,7 @@
 #include "GamePlay/Character/Damager.h"
 #include "GamePlay/Character/Enemy/StageRules.h"
 #include "GamePlay/Character/Hero/Hero_Slowdown.h"
+#include "GamePlay/Managers/BubbleSpawner.h"
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"
 #include "GamePlay/Weapons/ShotHit.h"
 #include "Scripts/Datas/GameSetup.h"
@@ -24,6 +25,11 @@ engine::GameObject* LiveHero() {
 void BubbleAttacker::OnEnable() {
   attacking = false;
   t = 0.0f;
+  if (BubbleSpawner* spawner = BubbleSpawner::Instance()) spawner->AddBubble(this);
+}
+
+void BubbleAttacker::OnDisable() {
+  if (BubbleSpawner* spawner = BubbleSpawner::Instance()) spawner->RemoveBubble(this);
 }
 
 void BubbleAttacker::OnUpdate() {

@@ -29,6 +29,7 @@ class BubbleAttacker : public engine::Component, public engine::ITriggerListener
   void OnTriggerExit2D(engine::Collider2D& other) override;
 
  public:  // hooks
-  void OnEnable() override;
+  void OnEnable() override;   // registers with the stage's bubble spawner
+  void OnDisable() override;  // and leaves it
   void OnUpdate() override;
 };

@@ -70,14 +70,8 @@ class HudTest : public gametest::GameSceneFixture {
   // the level is the test's alone.
   void Start(int stage = 1, GameMode mode = GameMode::normal, GameLevel level = GameLevel::normal) {
     engine::Random::InitState(5);
-    templates::RegisterStageTemplates();
-    if (!eng().GetSystem<engine::PhysicsSystem2D>()) eng().AddSystem<engine::PhysicsSystem2D>();
-    scenes::RegisterGamePlayScene();
-    GameSetup::stageSelected = stage;
-    GameSetup::gameLevel = level;
-    GameSetup::gameMode = mode;
-    GameSetup::heroTry = HeroID::zane;
-    ASSERT_TRUE(eng().LoadSceneNow("GamePlay"));
+    LoadStage(stage, mode, level);
+    if (HasFatalFailure()) return;
     Frame();
     ASSERT_NE(GamePlay_LoadCharacter::Instance(), nullptr);
     engine::GameObject* hero = GamePlay_LoadCharacter::Instance()->hero();
