@@ -1,10 +1,13 @@
 // The stage's spawners and hazards on real stages: formations armed from the
 // spawn table and fired once by the clock with their edge warning, poison
 // pools and bubbles only in the modes, difficulties and remote settings that
-// have them, the bubbles' cap, and the diamond scatter.
+// have them, the bubbles' cap, and the diamond scatter; and the areas' looks
+// drawn on a stage.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,12 +16,16 @@
 #include <engine/core/Random.h>
 #include <engine/physics/PhysicsSystem2D.h>
 #include <engine/render/Camera.h>
+#include <engine/render/RenderSystem.h>
+#include <engine/render/SpriteLibrary.h>
 #include <engine/render/Screen.h>
 #include <engine/scene/GameObject.h>
 #include <nlohmann/json.hpp>
 
 #include "GamePlay/Character/Base_Data.h"
+#include "GamePlay/Character/Enemy/Enemy_Data.h"
 #include "GamePlay/Character/Enemy/Enemy_Motor_Direction.h"
+#include "GamePlay/Character/ObjectInit.h"
 #include "GamePlay/Character/Hero/Hero_Data.h"
 #include "GamePlay/Character/Hero/Hero_Slowdown.h"
 #include "GamePlay/Character/Hero/Weapon/Weapon_Attack.h"
@@ -34,6 +41,10 @@
 #include "GamePlay/Managers/WarningManager.h"
 #include "GamePlay/Weapons/BubbleAttacker.h"
 #include "GamePlay/Weapons/Burn.h"
+#include "GamePlay/Weapons/HellBurn.h"
+#include "GamePlay/Weapons/ImmortalCircle.h"
+#include "GamePlay/Weapons/Meteor.h"
+#include "GamePlay/Weapons/SuperBoom.h"
 #include "Scenes/GamePlayScene.h"
 #include "Scripts/Datas/GameSetup.h"
 #include "Scripts/ObjectPooling/PoolingManager.h"
@@ -324,6 +335,67 @@ TEST_F(SpawnersTest, InAVeryHardStageBubblesDriftToTheHeroAndBurstOnIt) {
   EXPECT_LE(seen, 3);
   EXPECT_TRUE(slowed);
   EXPECT_LT(data->hp, before);
+}
+
+}  // namespace
+
+// Each area and the mini-gun drawn on a stage from the sprite library's own sprites.
+namespace {
+
+class AreaLookTest : public SpawnersTest {
+ public:
+  void SetUp() override {
+    SpawnersTest::SetUp();
+    engine::RenderOptions r;
+    r.headless = true;
+    render = &eng().AddSystem<engine::RenderSystem>(r);
+  }
+  engine::RenderSystem* render = nullptr;
+};
+
+TEST_F(AreaLookTest, EveryAreaShowsItsOwnLook) {
+  const char* sprites[] = {"area_burn",   "area_poison",    "area_hellburn", "area_meteor",  "area_explosion",
+                           "area_soundwave", "area_immortal", "area_tornado", "area_warning", "minigun_base",
+                           "minigun_body", "area_ember",     "area_bubble_fx"};
+  for (const char* s : sprites) EXPECT_TRUE(engine::SpriteLibrary::Instance().Has(s)) << s;
+  Start(1, GameMode::normal, GameLevel::normal);
+  for (Enemy_Data* e : eng().FindObjectsOfType<Enemy_Data>()) e->gameObject()->SetActive(false);
+  Frames(30);
+  std::vector<std::uint32_t> before, after;
+  int w = 0, h = 0;
+  ASSERT_TRUE(render->Capture(before, w, h));
+  const Vector3 c = CameraAt();
+  auto take = [&](const char* name, float dx, float dy) {
+    return PoolingManager::GetObjectPooled(engine::Templates::Find(name), Vector3{c.x + dx, c.y + dy, 0});
+  };
+  auto* burn = take("Burn", -8, 3)->GetComponent<Burn>();
+  burn->Range = 1;
+  burn->timeLife = 10;
+  burn->Action();
+  auto* poison = take("Poison", -8, -3)->GetComponent<Burn>();
+  poison->Range = 1;
+  poison->timeLife = 10;
+  poison->Action();
+  auto* hell = take("HellBurn", -4, 3)->GetComponent<HellBurn>();
+  hell->Range = 1.2f;
+  hell->Fire();
+  take("Meteor", -4, -3)->GetComponent<Meteor>()->Range = 1.5f;
+  auto* boom = take("SuperBoom", 0, -4)->GetComponent<SuperBoom>();
+  boom->Range = 1.5f;
+  boom->Fire();
+  take("SoundWave", 4, 3)->transform().localScale({1.5f, 1.5f, 1.5f});
+  take("ImmortalCircle", 4, -3)->GetComponent<ImmortalCircle>()->Action(1.5f, 10);
+  take("TornadoStorm", 8, 3);
+  GameObject* gun = take("MiniGun", 8, -3);
+  gun->GetComponent<ObjectInit>()->InitObject();
+  Frames(33);  // the meteor's impact, the boom at its brightest
+  ASSERT_TRUE(render->Capture(after, w, h));
+  int changed = 0;
+  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) changed += before[i] != after[i];
+  EXPECT_GT(changed, w * h / 20) << "the areas are drawn";
+  const std::filesystem::path out = std::filesystem::path(ENGINE_SOURCE_DIR) / "build";
+  std::filesystem::create_directories(out);
+  render->Screenshot((out / "areas.png").string());
 }
 
 }  // namespace
