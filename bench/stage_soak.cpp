@@ -48,12 +48,14 @@ long ResidentKiB() {
   return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// One stage to its result board; false when it did not get there in its time.
-bool PlayOneStage(const std::string& folder) {
+enum class Outcome { Finished, TimedOut, NotBuilt };
+
+// One stage to its result board, or why it did not get there.
+Outcome PlayOneStage(const std::string& folder) {
   std::filesystem::create_directories(folder);
   engine::Paths::SetDataDir(folder);
   SavePrefs::UseStore(std::make_shared<engine::SqlitePrefStore>(folder + "/prefs.sqlite"));
-  bool finished = false;
+  Outcome outcome = Outcome::NotBuilt;
   {
     engine::EngineOptions options;
     options.seed = 1;
@@ -67,13 +69,13 @@ bool PlayOneStage(const std::string& folder) {
     if (scenes::StartStage(engine, g_stage)) {
       auto* driver = engine::GameObject::Create("AutoPlayDriver")->AddComponent<AutoPlayDriver>();
       for (int frame = 0; frame < 60 * 60 * 4 && !driver->finished(); ++frame) engine.StepFor(1.0 / 60.0);
-      finished = driver->finished();
+      outcome = driver->finished() ? Outcome::Finished : Outcome::TimedOut;
     }
   }
   SavePrefs::UseStore(nullptr);
   engine::StaticState::ResetAll();
   std::filesystem::remove_all(folder);
-  return finished;
+  return outcome;
 }
 
 void BM_AutoPlayedStages(benchmark::State& state) {
@@ -83,10 +85,16 @@ void BM_AutoPlayedStages(benchmark::State& state) {
     std::vector<long> resident;
     int stages = 0, finished = 0;
     do {
-      finished += PlayOneStage(root + "/" + std::to_string(stages)) ? 1 : 0;
+      const Outcome outcome = PlayOneStage(root + "/" + std::to_string(stages));
+      if (outcome == Outcome::NotBuilt) break;  // the same every time (run from the checkout: assets/ is relative)
+      finished += outcome == Outcome::Finished ? 1 : 0;
       ++stages;
       resident.push_back(ResidentKiB());
     } while (std::chrono::steady_clock::now() < end);
+    if (stages == 0) {
+      state.SkipWithError("the stage cannot be built");
+      break;
+    }
     const std::size_t half = resident.size() / 2;
     state.counters["stages"] = stages;
     state.counters["finished"] = finished;
