@@ -77,6 +77,19 @@ int main(int argc, char** argv) {
                "Play the stage of --stage (default 1) by itself until its result board opens, print the outcome "
                "as one JSON line and exit");
   app.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 or Alt+Enter toggles it)");
+  // A phone held upright, for one: --window 720x1280.
+  int windowWidth = 1280, windowHeight = 720;
+  app.add_option_function<std::string>(
+         "--window",
+         [&](const std::string& text) {
+           int w = 0, h = 0;
+           char tail = 0;
+           if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 320 || h < 320 || w > 7680 || h > 7680)
+             throw CLI::ValidationError("--window", "'" + text + "' is not WIDTHxHEIGHT, each from 320 to 7680");
+           windowWidth = w;
+           windowHeight = h;
+         },
+         "Window size and screen resolution, WIDTHxHEIGHT (default 1280x720)");
   std::string cloud = "memory";
   app.add_option("--cloud", cloud,
                  "The cloud tree: memory (in process, kept in the data folder) or http://HOST:PORT (a treedb "
@@ -119,6 +132,8 @@ int main(int argc, char** argv) {
     renderOptions.headless = !withWindow;
     renderOptions.window.title = "Topdown Heroes";
     renderOptions.window.fullscreen = fullscreen;
+    renderOptions.window.width = renderOptions.window.logicalWidth = windowWidth;
+    renderOptions.window.height = renderOptions.window.logicalHeight = windowHeight;
     e->AddSystem<engine::RenderSystem>(renderOptions);
     return e;
   };

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/AnimatedVisual.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -47,8 +48,13 @@ struct DrawContext {
   }
 };
 
-class Graphic : public Component {
+// Clips animate a graphic's colour and alpha (and an image's sprite) like a sprite renderer's.
+class Graphic : public Component, public IAnimatedVisual {
  public:
+  Color GetAnimatedColor() const override { return color_; }
+  void SetAnimatedColor(Color c) override { color(c); }
+  void SetAnimatedSprite(std::string_view) override {}
+
   Color color() const { return color_; }
   void color(Color c);
   bool raycastTarget = true;
@@ -109,6 +115,7 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void Populate(UiMesh& mesh, const DrawContext& ctx) override;
+  void SetAnimatedSprite(std::string_view name) override { sprite(name); }
 
  private:
   // Adds a convex polygon given in local points with their fractions of the drawn rect.

@@ -46,7 +46,6 @@
 #include "Scenes/StageBoards.h"
 #include "Scripts/Others/ImageUI.h"
 #include "Scripts/Others/TextIcon.h"
-#include "Scripts/ObjectPooling/PoolingManager.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -299,11 +298,8 @@ void BuildBossFence() {
 void BuildGamePlayStage(engine::Scene& scene) {
   StageLayers::Setup(scene.Extension<engine::PhysicsWorld2D>());
   // Content records and spawners ask the pool for templates by name (enemies,
-  // bosses, pickups, effects, the hero's slow ring): every registered template
-  // can be asked for.
-  for (GameObject* o : scene.GetRootGameObjects())
-    if (auto* pool = o->GetComponent<PoolingManager>())
-      for (const engine::Template* t : engine::Templates::All()) pool->sources.push_back(t);
+  // bosses, pickups, effects, the hero's slow ring).
+  PoolEveryTemplate(scene);
 
   auto* controller = Make("GamePlay_Controller")->AddComponent<GamePlay_Controller>();
   Make("GamePlay_Data")->AddComponent<GamePlay_Data>();

@@ -10,6 +10,7 @@
 #include "GameLoadStart/GameVersion.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
 #include "Scenes/GamePlayScene.h"
+#include "Scenes/MenuScene.h"
 #include "Scenes/SceneStartAction.h"
 #include "Scenes/SceneUi.h"
 #include "Scripts/Datas/GameDatas.h"
@@ -97,18 +98,7 @@ void BuildGameStart(engine::Scene&) {
   };
 }
 
-// The menu and the stage fill these roots with their own content.
-void BuildPlaceholderBackdrop(const char* name, Color top) {
-  auto* canvas = MakeCanvas(name, 0);
-  auto* backdrop = MakeStretched("Backdrop", canvas->transform())->gameObject()->AddComponent<ui::Image>();
-  backdrop->sprite("start_backdrop");
-  backdrop->color(top);
-}
-
-void BuildGameMenu(engine::Scene&) {
-  BuildPlaceholderBackdrop("CanvasMenu", Color::FromBytes(150, 200, 255));
-  BuildSceneRoots();
-}
+void BuildGameMenu(engine::Scene& scene) { BuildGameMenuScene(scene); }
 
 void BuildGamePlay(engine::Scene& scene) { BuildGamePlayScene(scene); }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <engine/anim/AnimationLoader.h>
 #include <engine/anim/Animator.h>
+#include <engine/scene/Template.h>
 
 #include "Scripts/BoardUIs/Board_UIs.h"
 #include "Scripts/BoardUIs/Popup_UIs.h"
@@ -49,7 +50,7 @@ void BuildLoadingOverlay() {
   }
 }
 
-void BuildPopups() {
+void BuildPopups(const PopupsBuilder& own) {
   auto* canvas = MakeCanvas("CanvasPopup", 50);
   auto* popups = MakeStretched("Popup_UIs", canvas->transform())->gameObject();
 
@@ -81,6 +82,7 @@ void BuildPopups() {
   description->board = board->gameObject();
   description->describeText = MakeLabel("Text", board->transform(), {0, 0}, {330, 120}, "", 22, palette::text);
   tooltip->SetActive(false);
+  if (own) own(&popups->transform());
 
   popups->AddComponent<Popup_UIs>();
 
@@ -148,12 +150,18 @@ ui::Button* MakeButton(const std::string& name, Transform* parent, Vector2 pos, 
   return button;
 }
 
-void BuildSceneRoots(const BoardsBuilder& boards) {
+void PoolEveryTemplate(engine::Scene& scene) {
+  for (GameObject* o : scene.GetRootGameObjects())
+    if (auto* pool = o->GetComponent<PoolingManager>())
+      for (const engine::Template* t : engine::Templates::All()) pool->sources.push_back(t);
+}
+
+void BuildSceneRoots(const BoardsBuilder& boards, const PopupsBuilder& popups) {
   auto* canvas = MakeCanvas("CanvasBoards", 10);
   auto* stack = MakeStretched("Board_UIs", canvas->transform())->gameObject();
   if (boards) boards(&stack->transform());
   stack->AddComponent<Board_UIs>();
-  BuildPopups();
+  BuildPopups(popups);
   BuildLoadingOverlay();
   GameObject::Create("PoolingManager")->AddComponent<PoolingManager>();
 }

@@ -7,6 +7,7 @@
 #include <engine/math/Color.h>
 #include <engine/math/Vector2.h>
 #include <engine/scene/GameObject.h>
+#include <engine/scene/Scene.h>
 #include <engine/ui/Canvas.h>
 #include <engine/ui/Graphic.h>
 #include <engine/ui/Label.h>
@@ -44,9 +45,17 @@ engine::ui::Button* MakeButton(const std::string& name, engine::Transform* paren
 // Boards the scene adds under its Board_UIs (each inactive, carrying an IBoard).
 using BoardsBuilder = std::function<void(engine::Transform* boards)>;
 
+// Popups the scene adds under its Popup_UIs (each inactive, carrying an IPopup).
+using PopupsBuilder = std::function<void(engine::Transform* popups)>;
+
 // The roots of a game scene: the loading overlay (playing its opening), the
 // board stack with the scene's boards, the popups "NoticePopup",
-// "ConfirmPopup" and "Description", the busy overlay and the object pool.
-void BuildSceneRoots(const BoardsBuilder& boards = {});
+// "ConfirmPopup" and "Description" with the scene's own, the busy overlay and
+// the object pool.
+void BuildSceneRoots(const BoardsBuilder& boards = {}, const PopupsBuilder& popups = {});
+
+// Lets the scene's object pool make every registered template by name
+// (content records name them: gift icons, enemies, effects ...).
+void PoolEveryTemplate(engine::Scene& scene);
 
 }  // namespace scenes

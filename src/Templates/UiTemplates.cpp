@@ -114,6 +114,13 @@ void RegisterUiTemplates() {
     };
     root.AddComponent<Burst>();
   });
+
+  // One dot under a pager; its first child is the current page's highlight.
+  Templates::Register("PageDot", [](GameObject& root) {
+    Image(root, "circle", {16, 16}, Color{1, 1, 1, 0.35f})->raycastTarget = false;
+    auto* on = GameObject::Create("On", &root.transform());
+    Image(*on, "circle", {16, 16}, Color::white())->raycastTarget = false;
+  });
 }
 
 }  // namespace templates

@@ -2,7 +2,8 @@
 // Interface templates the stage's boards take from the pool: the gift icons
 // ("GiftIcon_" + kind), the hero figures of the revive board
 // ("HeroPreview_" + name), its hero rows ("HeroRebornItem") and the star
-// burst of a talent level gained ("TalentStarPoc").
+// burst of a talent level gained ("TalentStarPoc"), and the dots of a
+// pager ("PageDot").
 namespace templates {
 
 void RegisterUiTemplates();

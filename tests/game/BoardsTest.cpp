@@ -159,7 +159,8 @@ TEST_F(BoardsTest, NotEnoughGoldDependsOnTheShopTab) {
   EXPECT_TRUE(stack->IsBoardOpening("BoardShop")) << "its OK opens the shop";
 
   auto* menu = GameObject::Create("Menu")->AddComponent<Menu>();
-  menu->tabSelected = 0;
+  for (const char* name : {"TabShop", "TabHeroes", "TabHome"}) menu->tabs.emplace_back(GameObject::Create(name));
+  menu->SelectTab(0);
   GameNotice::PushNoticeNotEnoughGem();
   EXPECT_TRUE(Popup_UIs::IsPopupOpening("NoticePopup")) << "on the shop tab: a plain notice";
   EXPECT_FALSE(Popup_UIs::IsPopupOpening("ConfirmPopup"));

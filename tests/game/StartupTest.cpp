@@ -12,7 +12,9 @@
 #include <engine/scene/Engine.h>
 
 #include "GameSceneFixture.h"
+#include "GameMenu/Boards/BoardSelectLevel/BoardSelectLevel.h"
 #include "GameStart/Manager/GameStart_Controller.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
 #include "Scripts/BoardUIs/Boards/PopupNotice.h"
 #include "Scripts/BoardUIs/Popup_UIs.h"
 #include "Scripts/Datas/ResourcesData.h"
@@ -105,14 +107,10 @@ TEST_F(StartupTest, StartSceneLoadsTheRemoteDefaultsAndPlaysItsMusic) {
   EXPECT_EQ(AudioManager::Instance()->currentMusic()->clip()->name(), "loadStart_soundTrack");
 }
 
-TEST_F(StartupTest, ContinueLeadsANewPlayerIntoStageOne) {
-  struct Case {
-    int stageCurrent;
-    const char* scene;
-  };
-  for (const Case c : {Case{1, "GamePlay"}, Case{2, "GameMenu"}, Case{7, "GameMenu"}}) {
-    SCOPED_TRACE(c.stageCurrent);
-    GameDatas::StageCurrent(c.stageCurrent);
+TEST_F(StartupTest, ContinueLeadsEveryPlayerToTheMenu) {
+  for (const int stageCurrent : {1, 2, 7}) {
+    SCOPED_TRACE(stageCurrent);
+    GameDatas::StageCurrent(stageCurrent);
     GameSetup::gameMode = GameMode::arena;
     GameSetup::stageSelected = 5;
     GameSetup::gameLevel = GameLevel::veryhard;
@@ -122,18 +120,13 @@ TEST_F(StartupTest, ContinueLeadsANewPlayerIntoStageOne) {
     ASSERT_NE(controller, nullptr);
     controller->Continue();
     EXPECT_EQ(eng().ActiveSceneName(), "GameStart") << "the overlay closes first";
-    ASSERT_TRUE(RunUntilScene(c.scene));
-    if (c.stageCurrent == 1) {
-      EXPECT_EQ(GameSetup::gameMode, GameMode::normal);
-      EXPECT_EQ(GameSetup::stageSelected, 1);
-      EXPECT_EQ(GameSetup::gameLevel, GameLevel::normal);
-    } else {
-      EXPECT_EQ(GameSetup::gameMode, GameMode::arena) << "the menu keeps the choice";
-    }
+    ASSERT_TRUE(RunUntilScene("GameMenu"));
+    EXPECT_EQ(GameSetup::gameMode, GameMode::arena) << "the menu keeps the choice";
+    EXPECT_EQ(GameSetup::stageSelected, 5);
   }
 }
 
-TEST_F(StartupTest, ContinueIntoAStageThatCannotBeBuiltStaysAndSaysWhy) {
+TEST_F(StartupTest, PlayingAStageThatCannotBeBuiltStaysInTheMenuAndSaysWhy) {
   // Content without its maps (a damaged install): stage 1 has nothing to be played on.
   const std::string emptyAssets = dataDir_ + "/no-content";
   std::filesystem::create_directories(emptyAssets + "/data");
@@ -141,15 +134,16 @@ TEST_F(StartupTest, ContinueIntoAStageThatCannotBeBuiltStaysAndSaysWhy) {
   std::vector<std::string> logged;
   engine::Log::SetSink([&logged](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
   GameDatas::StageCurrent(1);
-  GameDatas::isPrivacyPolicy(true);  // the privacy board would cover the notice
-  ASSERT_TRUE(eng().LoadSceneNow("GameStart"));
+  ASSERT_TRUE(eng().LoadSceneNow("GameMenu"));
   Frame();
-  auto* controller = eng().FindObjectOfType<GameStart_Controller>();
-  ASSERT_NE(controller, nullptr);
-  controller->Continue();
+  engine::GameObject* board = Board_UIs::Instance()->OpenAndReturnBoard("BoardSelectLevel");
+  ASSERT_NE(board, nullptr);
+  auto* select = board->GetComponent<BoardSelectLevel>();
+  select->Setup(1);
+  select->Play();
   Frames(120);
   engine::Log::SetSink({});
-  EXPECT_EQ(eng().ActiveSceneName(), "GameStart");
+  EXPECT_EQ(eng().ActiveSceneName(), "GameMenu");
   EXPECT_FALSE(LoadingManager::Instance()->gameObject()->activeSelf()) << "the overlay never closes";
   ASSERT_TRUE(Popup_UIs::IsPopupOpening("NoticePopup"));
   auto* notice = Popup_UIs::OpenPopup<PopupNotice>("NoticePopup");

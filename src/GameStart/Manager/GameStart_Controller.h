@@ -4,8 +4,7 @@
 
 class GameStart_Controller : public engine::Component {
  public:
-  // A player who has not won stage 1 yet goes straight into it (unless it cannot be built: then a
-  // notice says so); anyone else to the menu.
+  // Every player goes to the menu, a new one too: the map starts on stage 1.
   void Continue();
   // The store page of the maker's other game.
   void MoreGame();

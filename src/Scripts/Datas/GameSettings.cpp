@@ -71,6 +71,11 @@ void GameSettings::SetValue(bool openMap, bool testService) {
   Loaded()->testService = testService;
 }
 
+void GameSettings::SetTestButton(bool on) {
+  Instance();
+  Loaded()->testButton = on;
+}
+
 void GameSettings::Reset() { Loaded().reset(); }
 
 namespace {

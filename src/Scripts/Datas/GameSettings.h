@@ -19,6 +19,7 @@ class GameSettings {
   static bool TestButton() { return Instance().testButton; }
   // In memory only: back to the file's values at the next start.
   static void SetValue(bool openMap, bool testService);
+  static void SetTestButton(bool on);
   // Forgets the loaded switches; the next use loads the file again (tests).
   static void Reset();
 

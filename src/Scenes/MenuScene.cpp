@@ -1,0 +1,437 @@
+#include "Scenes/MenuScene.h"
+
+#include <cmath>
+#include <string>
+
+#include <engine/anim/AnimationLoader.h>
+#include <engine/anim/Animator.h>
+#include <engine/scene/GameObject.h>
+#include <engine/scene/Template.h>
+#include <engine/ui/Layout.h>
+
+#include "GameMenu/Boards/BoardSelectLevel/BoardSelectLevel.h"
+#include "GameMenu/Boards/BoardSelectLevel/StageLevel.h"
+#include "GameMenu/Manager/GameMenu_Controller.h"
+#include "GameMenu/Menu/Menu.h"
+#include "GameMenu/Menu/MenuUIItem.h"
+#include "GameMenu/Tabs/TabHeroes/TabHeroes.h"
+#include "GameMenu/Tabs/TabHome/BackgroundMenu.h"
+#include "GameMenu/Tabs/TabHome/BackgroundSlide.h"
+#include "GameMenu/Tabs/TabHome/PopupRemindUpgrade.h"
+#include "GameMenu/Tabs/TabHome/SelectStage.h"
+#include "GameMenu/Tabs/TabHome/StageItem.h"
+#include "GameMenu/Tabs/TabHome/StageStar.h"
+#include "GameMenu/Tabs/TabHome/TabHome.h"
+#include "GameMenu/Tabs/TabRanking/TabRanking.h"
+#include "GameMenu/Tabs/TabShop/TabShop.h"
+#include "GameMenu/Tabs/TabVehicles/TabVehicles.h"
+#include "GameMenu/UIs/BannerAutoDrag.h"
+#include "GameMenu/UIs/Gem.h"
+#include "GameMenu/UIs/Gold.h"
+#include "GameMenu/UIs/PlayerExperience.h"
+#include "GameMenu/UIs/VersionDisplay.h"
+#include "KordaneMoreGame/PageNode.h"
+#include "KordaneMoreGame/ScrollRectSnap.h"
+#include "Scenes/SceneUi.h"
+#include "Scenes/StageLauncher.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
+#include "Scripts/Datas/GameDatas.h"
+#include "Scripts/Datas/ResourcesData.h"
+#include "Scripts/Language/LanguageManager.h"
+#include "Scripts/Others/ImageMaterial.h"
+#include "Scripts/Others/ImageUI.h"
+#include "Scripts/Others/RewardsList.h"
+#include "Scripts/Others/ScrollRectFixed.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+namespace scenes {
+namespace {
+
+const Color kGold = Color::FromBytes(255, 213, 79);
+const Color kBar = Color::FromBytes(24, 30, 56);
+const Color kBlue = Color::FromBytes(70, 120, 220);
+
+// Map layout, in canvas units: stages climb from the bottom, zig-zagging.
+constexpr float kNodeStep = 170.0f;   // height between two stages
+constexpr float kZoneGap = 150.0f;    // the extra height where a zone ends (its barrier)
+constexpr float kMapBottom = 150.0f;  // below stage 1
+constexpr float kMapTop = 260.0f;     // above the last node
+
+std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
+
+ui::Label* Centered(ui::Label* label) {
+  label->hAlign = ui::Label::HAlign::Center;
+  label->vAlign = ui::Label::VAlign::Middle;
+  return label;
+}
+
+// A rect anchored between two anchor points of its parent.
+ui::RectTransform* Anchored(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
+                            Vector2 pivot, Vector2 pos, Vector2 size) {
+  auto* rt = MakeRect(name, parent, pos, size);
+  rt->anchors(anchorMin, anchorMax);
+  rt->pivot(pivot);
+  rt->sizeDelta(size);
+  rt->anchoredPosition(pos);
+  return rt;
+}
+
+void Animate(GameObject* o, const char* controller) {
+  if (auto c = engine::AnimationLibrary::Controller(controller)) o->AddComponent<engine::Animator>(c);
+}
+
+// ---- the stage map
+
+StageStar* MakeStageStars(Transform* parent, Vector2 pos, float size, float gap) {
+  auto* row = MakeRect("Stars", parent, pos, {gap * 3, size})->gameObject();
+  auto* stars = row->AddComponent<StageStar>();
+  for (int i = 0; i < 3; ++i) {
+    const float x = gap * static_cast<float>(i - 1);
+    const float y = i == 1 ? size * 0.18f : 0.0f;
+    auto* back = MakeImage("Slot" + std::to_string(i), &row->transform(), {x, y}, {size, size}, "menu_star",
+                           Color{0, 0, 0, 0.45f});
+    back->raycastTarget = false;
+    auto* star = MakeImage("Star" + std::to_string(i), &row->transform(), {x, y}, {size, size}, "menu_star", kGold);
+    star->raycastTarget = false;
+    stars->stars.emplace_back(star->gameObject());
+  }
+  return stars;
+}
+
+Vector2 NodePosition(int index) {
+  const int zone = index / 5;
+  const float x = 190.0f * std::sin(static_cast<float>(index) * 1.05f);
+  const float y = kMapBottom + kNodeStep * static_cast<float>(index) + kZoneGap * static_cast<float>(zone);
+  return {x, y};
+}
+
+void BuildStageNode(Transform* stages, int index) {
+  auto* node = Anchored("Stage" + std::to_string(index + 1), stages, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f},
+                        NodePosition(index), {120, 120})
+                   ->gameObject();
+  auto* item = node->AddComponent<StageItem>();
+  Transform* t = &node->transform();
+  // The paths come first: they run under both nodes.
+  const Color passed = Color::FromBytes(255, 196, 64);
+  const Color open{1, 1, 1, 0.45f};
+  for (int k = 0; k < 2; ++k) {
+    auto* path = MakeImage(k == 0 ? "PathPassed" : "PathOpen", t, {0, 0}, {1, 14}, "stage_path", k == 0 ? passed : open);
+    path->raycastTarget = false;
+    item->connections.emplace_back(path->gameObject());
+  }
+  auto* button = MakeImage("Button", t, {0, 0}, {112, 112}, "stage_node", Color::FromBytes(86, 132, 236));
+  auto* press = button->gameObject()->AddComponent<ui::Button>();
+  press->onClick.Add([item] { item->Select(); });
+  auto* current = MakeImage("Current", t, {0, 0}, {136, 136}, "stage_node_ring", Color::FromBytes(255, 236, 120));
+  current->raycastTarget = false;
+  item->currentObj = current->gameObject();
+  auto* pass = MakeImage("Pass", t, {42, -38}, {44, 44}, "check_mark", Color::white());
+  pass->raycastTarget = false;
+  item->passObj = pass->gameObject();
+  auto* lock = MakeImage("Locked", t, {0, 0}, {112, 112}, "stage_node_locked", Color::white());
+  lock->raycastTarget = false;
+  item->lockedObj = lock->gameObject();
+  item->stageText = Centered(MakeLabel("Number", t, {0, 2}, {110, 60}, "", 40, Color::white()));
+  item->star = MakeStageStars(t, {0, 74}, 34, 36);
+}
+
+void BuildMap(GameObject* page) {
+  auto* select = page->AddComponent<SelectStage>();
+  Transform* t = &page->transform();
+  auto* map = MakeStretched("Map", t);
+  auto* backdrop = map->gameObject()->AddComponent<ui::Image>();
+  backdrop->sprite("menu_map_ground");
+  backdrop->color(Color::FromBytes(64, 120, 84));
+  map->gameObject()->AddComponent<ui::RectMask2D>();
+  auto* scroll = map->gameObject()->AddComponent<ScrollRectFixed>();
+  scroll->horizontal = false;
+  scroll->vertical = true;
+  scroll->movementType = ui::ScrollView::MovementType::Clamped;
+
+  const int maps = static_cast<int>(ResourcesData::GetMapDatabases().size());
+  // One node beyond the built stages shows what is coming.
+  const int nodes = maps + 1;
+  const float height = NodePosition(nodes - 1).y + kMapTop;
+  auto* content = Anchored("Content", map->transform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, height});
+  scroll->content = content;
+  auto* parallax = map->gameObject()->AddComponent<BackgroundMenu>();
+  parallax->content = content->transform();
+  parallax->image = map->gameObject()->AddComponent<ImageMaterial>();
+
+  auto* stages = MakeStretched("Stages", content->transform());
+  for (int i = 0; i < nodes; ++i) BuildStageNode(stages->transform(), i);
+
+  auto* marker = MakeRect("SelectingStage", content->transform(), {0, 0}, {90, 90})->gameObject();
+  auto* arrow = MakeImage("Arrow", &marker->transform(), {0, 118}, {64, 64}, "stage_marker", Color::FromBytes(255, 90, 90));
+  arrow->raycastTarget = false;
+  Animate(marker, "stage_marker");
+  select->selectingStage = marker;
+}
+
+// ---- pages and the tab bar
+
+GameObject* MakePage(const std::string& name, Transform* pages) {
+  auto* page = MakeStretched(name, pages)->gameObject();
+  return page;
+}
+
+void PageTitle(GameObject* page, const char* key) {
+  auto* label = Centered(MakeLabel("Title", &page->transform(), {0, 0}, {900, 80}, "<b>" + Text(key) + "</b>", 44, kGold));
+  (void)label;
+}
+
+void BuildRankingPage(GameObject* page) {
+  auto* ranking = page->AddComponent<TabRanking>();
+  Transform* t = &page->transform();
+  PageTitle(page, "menu_tab_ranking");
+  page->transform().Find("Title")->gameObject()->GetComponent<ui::RectTransform>()->anchoredPosition({0, 200});
+  MakeButton("ButtonArena", t, {0, 60}, {380, 96}, "ui_button", kBlue, Text("menu_arena"), 34,
+             [ranking] { ranking->OpenArena(); });
+  MakeButton("ButtonTournament", t, {0, -60}, {380, 96}, "ui_button", Color::FromBytes(150, 90, 220),
+             Text("menu_tournament"), 34, [ranking] { ranking->OpenTournament(); });
+}
+
+struct TabSpec {
+  const char* page;
+  const char* key;
+  const char* icon;
+};
+constexpr TabSpec kTabs[] = {{"TabShop", "menu_tab_shop", "tab_shop"},
+                             {"TabHeroes", "menu_tab_heroes", "tab_heroes"},
+                             {"TabHome", "menu_tab_home", "tab_home"},
+                             {"TabVehicles", "menu_tab_vehicles", "tab_vehicles"},
+                             {"TabRanking", "menu_tab_ranking", "tab_ranking"}};
+
+void BuildTabBar(Transform* root, Menu* menu) {
+  auto* bar = Anchored("TabBar", root, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 120});
+  bar->gameObject()->AddComponent<ui::Image>()->color(kBar);
+  auto* row = bar->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
+  row->childAlignment = ui::Alignment::MiddleCenter;
+  row->childForceExpandWidth = true;
+  row->childControlWidth = true;
+  int index = 0;
+  for (const TabSpec& tab : kTabs) {
+    auto* button = MakeRect(std::string("Button") + tab.page, bar->transform(), {0, 0}, {150, 120})->gameObject();
+    auto* highlight = MakeImage("Highlight", &button->transform(), {0, 0}, {138, 112}, "rounded_panel",
+                                Color::FromBytes(70, 120, 220));
+    highlight->raycastTarget = false;
+    auto* hit = button->AddComponent<ui::Image>();
+    hit->color(Color{0, 0, 0, 0});
+    auto* icon = MakeImage("Icon", &button->transform(), {0, 14}, {60, 60}, tab.icon, Color::white());
+    icon->raycastTarget = false;
+    Centered(MakeLabel("Text", &button->transform(), {0, -38}, {146, 32}, Text(tab.key), 22, Color::white()));
+    auto* press = button->AddComponent<ui::Button>();
+    press->targetGraphic = icon;
+    press->onClick.Add([menu, index] { menu->SelectTab(index); });
+    Animate(button, "menu_tab");
+    menu->menuUIs.emplace_back(button->AddComponent<MenuUIItem>());
+    ++index;
+  }
+}
+
+// A counter pill anchored to the top bar's right edge.
+template <typename Counter>
+void MakeCounter(const char* name, Transform* bar, float right, const char* icon) {
+  auto* pill = Anchored(name, bar, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {right, 0}, {150, 54});
+  pill->gameObject()->AddComponent<ui::Image>()->sprite("rounded_panel");
+  pill->gameObject()->GetComponent<ui::Image>()->color(Color{0, 0, 0, 0.45f});
+  pill->gameObject()->GetComponent<ui::Image>()->raycastTarget = false;
+  MakeImage("Icon", pill->transform(), {-52, 0}, {46, 46}, icon, Color::white())->raycastTarget = false;
+  auto* label = MakeRect("Value", pill->transform(), {16, 0}, {100, 44})->gameObject();
+  auto* text = label->AddComponent<ui::Label>();
+  text->fontSize = 28;
+  text->raycastTarget = false;
+  text->hAlign = ui::Label::HAlign::Center;
+  text->vAlign = ui::Label::VAlign::Middle;
+  label->AddComponent<Counter>();
+}
+
+void BuildTopBar(Transform* bar) {
+  auto* player = Anchored("PlayerExperience", bar, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 0}, {300, 80});
+  auto* exp = player->gameObject()->AddComponent<PlayerExperience>();
+  Transform* p = player->transform();
+  auto* badge = MakeImage("LevelBadge", p, {-110, 0}, {76, 76}, "stage_node", Color::FromBytes(255, 170, 60));
+  badge->raycastTarget = false;
+  exp->levelText = Centered(MakeLabel("Level", badge->transform(), {0, 2}, {70, 50}, "", 32, Color::white()));
+  exp->playerNameText = MakeLabel("Name", p, {40, 16}, {210, 34}, "", 24, palette::text);
+  auto* back = MakeImage("ExpBack", p, {40, -18}, {210, 20}, "exp_bar_back", Color::FromBytes(10, 14, 30));
+  back->raycastTarget = false;
+  auto* fill = MakeImage("ExpBar", back->transform(), {0, 0}, {204, 14}, "exp_bar_fill", Color::FromBytes(90, 200, 255));
+  fill->type = ui::Image::Type::Filled;
+  fill->fillMethod = ui::Image::FillMethod::Horizontal;
+  fill->raycastTarget = false;
+  exp->expBar = fill;
+  MakeCounter<Gold>("Gold", bar, -250, "gold_icon");
+  MakeCounter<Gem>("Gem", bar, -90, "gem_icon");
+}
+
+// The banner: pages that turn by themselves and by drag, with their dots.
+void BuildBanner(Transform* page, Menu* menu) {
+  auto* banner = Anchored("Banner", page, {1, 1}, {1, 1}, {1, 1}, {-16, -16}, {260, 128});
+  GameObject* b = banner->gameObject();
+  b->AddComponent<ui::Image>()->color(Color{0, 0, 0, 0.35f});
+  b->AddComponent<ui::RectMask2D>();
+  auto* content = MakeRect("Content", banner->transform(), {0, 0}, {260, 128});
+  struct Page {
+    const char* key;
+    Color color;
+  };
+  const Page pages[] = {{"menu_arena", kBlue}, {"menu_tournament", Color::FromBytes(150, 90, 220)}};
+  float x = 0;
+  for (const Page& p : pages) {
+    MakeButton(std::string("Page") + p.key, content->transform(), {x, 0}, {244, 80}, "ui_button", p.color, Text(p.key),
+               28, [menu] { menu->SelectTab(4); });
+    x += 260;
+  }
+  auto* dots = MakeRect("PageNode", banner->transform(), {0, -52}, {120, 20});
+  auto* row = dots->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
+  row->spacing = 8;
+  row->childAlignment = ui::Alignment::MiddleCenter;
+  dots->gameObject()->AddComponent<moreGame::PageNode>()->nodeSource = engine::Templates::Find("PageDot");
+  auto* snap = b->AddComponent<moreGame::ScrollRectSnap>();
+  snap->content = content;
+  b->AddComponent<BannerAutoDrag>();
+}
+
+void BuildMenuCanvas() {
+  auto* canvas = MakeCanvas("CanvasMenu", 0);
+  Transform* root = canvas->transform();
+  auto* back = MakeStretched("Backdrop", root)->gameObject();
+  auto* backImage = back->AddComponent<ui::Image>();
+  backImage->sprite("start_backdrop");
+  backImage->color(Color::FromBytes(150, 200, 255));
+  auto* slide = back->AddComponent<BackgroundSlide>();
+  slide->image = back->AddComponent<ImageMaterial>();
+  slide->direction = {0.01f, 0.0f};
+
+  // The pages fill the screen between the top bar and the tab bar.
+  auto* pages = MakeStretched("Pages", root);
+  pages->offsetMin({0, 120});
+  pages->offsetMax({0, -100});
+  auto* menuObject = GameObject::Create("Menu", root);
+  auto* menu = menuObject->AddComponent<Menu>();
+  for (const TabSpec& tab : kTabs) {
+    GameObject* page = MakePage(tab.page, pages->transform());
+    menu->tabs.emplace_back(page);
+    const std::string name = tab.page;
+    if (name == "TabShop") {
+      page->AddComponent<TabShop>();
+      PageTitle(page, tab.key);
+    } else if (name == "TabHeroes") {
+      page->AddComponent<TabHeroes>();
+      PageTitle(page, tab.key);
+    } else if (name == "TabHome") {
+      page->AddComponent<TabHome>();
+      BuildMap(page);
+      BuildBanner(&page->transform(), menu);
+    } else if (name == "TabVehicles") {
+      page->AddComponent<TabVehicles>();
+      PageTitle(page, tab.key);
+    } else {
+      BuildRankingPage(page);
+    }
+  }
+
+  auto* top = Anchored("TopBar", root, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100});
+  top->gameObject()->AddComponent<ui::Image>()->color(kBar);
+  BuildTopBar(top->transform());
+  BuildTabBar(root, menu);
+
+  auto* version = Anchored("Version", root, {1, 0}, {1, 0}, {1, 0}, {-10, 124}, {260, 28});
+  auto* versionText = version->gameObject()->AddComponent<ui::Label>();
+  versionText->fontSize = 18;
+  versionText->color({1, 1, 1, 0.6f});
+  versionText->hAlign = ui::Label::HAlign::Right;
+  versionText->raycastTarget = false;
+  version->gameObject()->AddComponent<VersionDisplay>();
+
+  // After the tab bar: the schedule's return from a hero trial follows its first choice.
+  GameObject::Create("GameMenu_Controller", root)->AddComponent<GameMenu_Controller>();
+}
+
+// ---- boards and popups
+
+StageLevel* MakeStageLevel(Transform* parent, int index) {
+  static const char* const kKeys[] = {"level_normal", "level_hard", "level_veryhard"};
+  static const char* const kIcons[] = {"level_icon_normal", "level_icon_hard", "level_icon_veryhard"};
+  const float x = -220.0f + 220.0f * static_cast<float>(index);
+  auto* frame = MakeImage(std::string("Level") + kKeys[index], parent, {x, 74}, {200, 200}, "ui_panel",
+                          Color::FromBytes(56, 70, 118));
+  auto* level = frame->gameObject()->AddComponent<StageLevel>();
+  level->gameLevel = static_cast<GameLevel>(index);
+  auto* sprites = frame->gameObject()->AddComponent<ImageUI>();
+  sprites->sprs = {"ui_panel", "rounded_panel"};
+  sprites->updateImage = false;
+  level->imageUI = sprites;
+  Transform* t = frame->transform();
+  auto* selected = MakeImage("Selected", t, {0, 0}, {214, 214}, "stage_node_ring", kGold);
+  selected->raycastTarget = false;
+  selected->gameObject()->SetActive(false);
+  level->selectedObj = selected->gameObject();
+  auto* icon = MakeImage("Icon", t, {0, 22}, {110, 110}, kIcons[index], Color::white());
+  icon->raycastTarget = false;
+  level->icon = icon->gameObject()->AddComponent<ImageMaterial>();
+  Centered(MakeLabel("Name", t, {0, -66}, {190, 40}, Text(kKeys[index]), 26, Color::white()));
+  auto* cleared = MakeImage("Cleared", t, {70, 70}, {50, 50}, "check_mark", Color::white());
+  cleared->raycastTarget = false;
+  level->starObj = cleared->gameObject();
+  auto* press = frame->gameObject()->AddComponent<ui::Button>();
+  press->onClick.Add([level] { level->Select(); });
+  return level;
+}
+
+void BuildSelectLevelBoard(Transform* boards) {
+  auto* board = MakeStretched("BoardSelectLevel", boards)->gameObject();
+  board->AddComponent<ui::Image>()->color(palette::dim);
+  auto* select = board->AddComponent<BoardSelectLevel>();
+  select->stageProblem = StageBuildProblem;
+  auto* panel = MakeImage("Panel", &board->transform(), {0, 0}, {720, 650}, "ui_panel", palette::panel);
+  Transform* p = panel->transform();
+  select->stageText = Centered(MakeLabel("Stage", p, {0, 280}, {600, 60}, "", 42, kGold));
+  select->star = MakeStageStars(p, {0, 226}, 46, 54);
+  for (int i = 0; i < 3; ++i) MakeStageLevel(p, i);
+  Centered(MakeLabel("RewardsTitle", p, {0, -62}, {600, 36}, Text("menu_rewards"), 24, palette::text));
+  auto* rewards = MakeRect("Rewards", p, {0, -146}, {640, 110});
+  auto* row = rewards->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
+  row->spacing = 14;
+  row->childAlignment = ui::Alignment::MiddleCenter;
+  select->rewardsList = rewards->gameObject()->AddComponent<RewardsList>();
+  MakeButton("ButtonPlay", p, {0, -266}, {280, 84}, "ui_button", palette::ok, Text("menu_play"), 36,
+             [select] { select->Play(); });
+  MakeButton("ButtonClose", p, {326, 292}, {64, 64}, "ui_button", palette::cancel, "X", 30,
+             [] { if (Board_UIs* b = Board_UIs::Instance()) b->CloseBoard("BoardSelectLevel"); });
+  board->SetActive(false);
+}
+
+void BuildMenuBoards(Transform* boards) { BuildSelectLevelBoard(boards); }
+
+void BuildRemindUpgradePopup(Transform* popups) {
+  auto* root = MakeStretched("PopupRemindUpgrade", popups)->gameObject();
+  root->AddComponent<ui::Image>()->color(palette::dim);
+  auto* popup = root->AddComponent<PopupRemindUpgrade>();
+  auto* panel = MakeImage("Panel", &root->transform(), {0, 0}, {640, 340}, "ui_panel", palette::panel);
+  Transform* p = panel->transform();
+  Centered(MakeLabel("Text", p, {0, 50}, {580, 180}, Text("notice_remind_upgrade"), 28, palette::text));
+  MakeButton("ButtonUpgrade", p, {-140, -110}, {240, 70}, "ui_button", palette::ok, Text("menu_upgrade"), 28,
+             [popup] { popup->Continue(); });
+  MakeButton("ButtonIgnore", p, {140, -110}, {240, 70}, "ui_button", kBlue, Text("menu_remind_ignore"), 28,
+             [popup] { popup->Ignore(); });
+  root->SetActive(false);
+}
+
+void BuildMenuPopups(Transform* popups) { BuildRemindUpgradePopup(popups); }
+
+}  // namespace
+
+void BuildGameMenuScene(engine::Scene& scene) {
+  BuildMenuCanvas();
+  BuildSceneRoots(BuildMenuBoards, BuildMenuPopups);
+  PoolEveryTemplate(scene);
+}
+
+}  // namespace scenes

@@ -1,0 +1,57 @@
+// The menu as drawn: the map, and the stage choice board over it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include <engine/render/RenderSystem.h>
+#include <engine/ui/UiSystem.h>
+
+#include "GameMenu/Tabs/TabHome/SelectStage.h"
+#include "GameMenu/Tabs/TabHome/StageItem.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
+#include "Scripts/Datas/GameDatas.h"
+#include "game/GameSceneFixture.h"
+
+namespace {
+class MenuScreenshotTest : public gametest::GameSceneFixture {
+ public:
+  void SetUp() override {
+    GameSceneFixture::SetUp();
+    engine::RenderOptions r;
+    r.headless = true;
+    render = &eng().AddSystem<engine::RenderSystem>(r);
+    eng().GetSystem<engine::ui::UiSystem>()->AttachTo(*render);
+  }
+  static int Changed(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+    return n;
+  }
+  void Save(const char* name) {
+    const std::filesystem::path out = std::filesystem::path(ENGINE_SOURCE_DIR) / "build";
+    std::filesystem::create_directories(out);
+    render->Screenshot((out / name).string());
+  }
+  engine::RenderSystem* render = nullptr;
+};
+}  // namespace
+
+TEST_F(MenuScreenshotTest, TheChoiceBoardIsDrawnOverTheMap) {
+  GameDatas::StageCurrent(4);
+  GameDatas::SetStarStage(1, 3);
+  GameDatas::SetStarStage(2, 2);
+  GameDatas::SetStarStage(3, 1);
+  ASSERT_TRUE(eng().LoadSceneNow("GameMenu"));
+  Frames(90);
+  std::vector<std::uint32_t> map, board;
+  int w = 0, h = 0;
+  ASSERT_TRUE(render->Capture(map, w, h));
+  Save("menu-map.png");
+  SelectStage::Instance()->GetStageItem(3)->Select();
+  Frames(30);
+  ASSERT_TRUE(Board_UIs::Instance()->IsBoardOpening("BoardSelectLevel"));
+  ASSERT_TRUE(render->Capture(board, w, h));
+  Save("menu-select-level.png");
+  EXPECT_GT(Changed(map, board), w * h / 4) << "the board covers most of the map";
+}
