@@ -5,12 +5,15 @@
 
 #include <engine/anim/AnimationLoader.h>
 #include <engine/anim/Animator.h>
+#include <engine/anim/SkeletonPlayer.h>
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Template.h>
 #include <engine/ui/Layout.h>
 
 #include "GameMenu/Boards/BoardSelectLevel/BoardSelectLevel.h"
 #include "GameMenu/Boards/BoardSelectLevel/StageLevel.h"
+#include "GameMenu/Boards/PopupChest/PopupChestEquipment.h"
+#include "GameMenu/Boards/PopupChest/PopupChestReward.h"
 #include "GameMenu/Manager/GameMenu_Controller.h"
 #include "GameMenu/Menu/Menu.h"
 #include "GameMenu/Menu/MenuUIItem.h"
@@ -18,6 +21,8 @@
 #include "GameMenu/Tabs/TabHome/BackgroundMenu.h"
 #include "GameMenu/Tabs/TabHome/BackgroundSlide.h"
 #include "GameMenu/Tabs/TabHome/PopupRemindUpgrade.h"
+#include "GameMenu/Tabs/TabHome/PopupZoneBarrier.h"
+#include "GameMenu/Tabs/TabHome/ZoneBarrierGenerator.h"
 #include "GameMenu/Tabs/TabHome/SelectStage.h"
 #include "GameMenu/Tabs/TabHome/StageItem.h"
 #include "GameMenu/Tabs/TabHome/StageStar.h"
@@ -42,6 +47,7 @@
 #include "Scripts/Others/ImageUI.h"
 #include "Scripts/Others/RewardsList.h"
 #include "Scripts/Others/ScrollRectFixed.h"
+#include "Templates/MenuTemplates.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -165,6 +171,8 @@ void BuildMap(GameObject* page) {
 
   auto* stages = MakeStretched("Stages", content->transform());
   for (int i = 0; i < nodes; ++i) BuildStageNode(stages->transform(), i);
+  auto* barriers = MakeStretched("ZoneBarriers", content->transform());
+  barriers->gameObject()->AddComponent<ZoneBarrierGenerator>()->barrierSource = engine::Templates::Find("ZoneBarrier");
 
   auto* marker = MakeRect("SelectingStage", content->transform(), {0, 0}, {90, 90})->gameObject();
   auto* arrow = MakeImage("Arrow", &marker->transform(), {0, 118}, {64, 64}, "stage_marker", Color::FromBytes(255, 90, 90));
@@ -424,7 +432,84 @@ void BuildRemindUpgradePopup(Transform* popups) {
   root->SetActive(false);
 }
 
-void BuildMenuPopups(Transform* popups) { BuildRemindUpgradePopup(popups); }
+GameObject* MakePopupRoot(const char* name, Transform* popups) {
+  auto* root = MakeStretched(name, popups)->gameObject();
+  root->AddComponent<ui::Image>()->color(palette::dim);
+  return root;
+}
+
+RewardsList* MakeRewardsRow(Transform* parent, Vector2 pos) {
+  auto* rewards = MakeRect("Rewards", parent, pos, {700, 112});
+  auto* row = rewards->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
+  row->spacing = 14;
+  row->childAlignment = ui::Alignment::MiddleCenter;
+  return rewards->gameObject()->AddComponent<RewardsList>();
+}
+
+void BuildChestRewardPopup(Transform* popups) {
+  GameObject* root = MakePopupRoot("PopupChestReward", popups);
+  Transform* t = &root->transform();
+  Centered(MakeLabel("Title", t, {0, 300}, {900, 70}, "<b>" + Text("menu_zone_chest") + "</b>", 44, kGold));
+  auto* chest = MakeRect("ChestHolder", t, {0, 10}, {300, 300});
+  templates::BuildChest(*chest->gameObject(), 190, true);
+  auto* popup = root->AddComponent<PopupChestReward>();
+  popup->rewardsList = MakeRewardsRow(t, {0, -150});
+  popup->skeletonGraphic = chest->gameObject()->GetComponentInChildren<engine::SkeletonPlayer>(true);
+  popup->buttonContinue = MakeButton("ButtonContinue", t, {0, -260}, {260, 76}, "ui_button", palette::ok,
+                                     Text("button_continue"), 30, [popup] { popup->Continue(); })
+                              ->gameObject();
+  root->SetActive(false);
+}
+
+void BuildChestEquipmentPopup(Transform* popups) {
+  GameObject* root = MakePopupRoot("PopupChestEquipment", popups);
+  Transform* t = &root->transform();
+  auto* popup = root->AddComponent<PopupChestEquipment>();
+  for (const char* name : {"ChestNormal", "ChestVip"}) {
+    auto* holder = MakeRect(name, t, {0, 90}, {300, 300});
+    auto* chest = templates::BuildChest(*holder->gameObject(), 170, true);
+    if (std::string(name) == "ChestVip")
+      for (const char* bone : {"Body", "Body/Lid"})
+        if (Transform* b = chest->transform()->Find(bone))
+          b->gameObject()->GetComponent<ui::Image>()->color(Color::FromBytes(200, 140, 255));
+    popup->skeletonGraphics.push_back(chest);
+  }
+  auto* rows = MakeRect("Items", t, {0, -110}, {900, 240});
+  auto* grid = rows->gameObject()->AddComponent<ui::GridLayoutGroup>();
+  grid->cellSize = {110, 110};
+  grid->spacing = {12, 12};
+  grid->childAlignment = ui::Alignment::UpperCenter;
+  grid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 7;
+  popup->equipmentStruct.source = engine::Templates::Find("EquipmentPreviewRow");
+  popup->equipmentStruct.parent = rows->transform();
+  popup->buttonContinue = MakeButton("ButtonContinue", t, {0, -290}, {260, 76}, "ui_button", palette::ok,
+                                     Text("button_continue"), 30, [popup] { popup->Continue(); })
+                              ->gameObject();
+  root->SetActive(false);
+}
+
+void BuildZoneBarrierPopup(Transform* popups) {
+  GameObject* root = MakePopupRoot("PopupZoneBarrier", popups);
+  auto* popup = root->AddComponent<PopupZoneBarrier>();
+  auto* panel = MakeImage("Panel", &root->transform(), {0, 0}, {760, 470}, "ui_panel", palette::panel);
+  Transform* p = panel->transform();
+  Centered(MakeLabel("Title", p, {0, 190}, {700, 60}, "<b>" + Text("menu_zone_chest") + "</b>", 40, kGold));
+  popup->describeText = Centered(MakeLabel("Text", p, {0, 90}, {700, 130}, "", 28, palette::text));
+  popup->rewardsList = MakeRewardsRow(p, {0, -50});
+  MakeButton("ButtonGo", p, {0, -175}, {240, 76}, "ui_button", palette::ok, Text("menu_go"), 32,
+             [popup] { popup->Go(); });
+  MakeButton("ButtonClose", p, {346, 200}, {64, 64}, "ui_button", palette::cancel, "X", 30,
+             [root] { root->SetActive(false); });
+  root->SetActive(false);
+}
+
+void BuildMenuPopups(Transform* popups) {
+  BuildRemindUpgradePopup(popups);
+  BuildZoneBarrierPopup(popups);
+  BuildChestRewardPopup(popups);
+  BuildChestEquipmentPopup(popups);
+}
 
 }  // namespace
 

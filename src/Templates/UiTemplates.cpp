@@ -12,6 +12,7 @@
 
 #include "GamePlay/Boards/HeroRebornItem.h"
 #include "Scripts/Datas/Gifts/GiftIcon.h"
+#include "Templates/TemplateParts.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -21,23 +22,6 @@ namespace ui = engine::ui;
 
 namespace templates {
 namespace {
-
-ui::RectTransform* Rect(GameObject& o, Vector2 size) {
-  auto* rt = o.GetComponent<ui::RectTransform>();
-  if (!rt) rt = o.AddComponent<ui::RectTransform>();
-  rt->sizeDelta(size);
-  return rt;
-}
-
-ui::Image* Image(GameObject& o, const char* sprite, Vector2 size, Color color = Color::white()) {
-  Rect(o, size);
-  auto* image = o.AddComponent<ui::Image>();
-  image->sprite(sprite);
-  image->color(color);
-  return image;
-}
-
-GameObject* Child(GameObject& parent, const char* name) { return GameObject::Create(name, &parent.transform()); }
 
 void GiftIconTemplate(const char* kind, const char* sprite) {
   Templates::Register(std::string("GiftIcon_") + kind, [sprite](GameObject& root) {

@@ -9,6 +9,8 @@
 
 #include "GameMenu/Tabs/TabHome/SelectStage.h"
 #include "GameMenu/Tabs/TabHome/StageItem.h"
+#include "GameMenu/Tabs/TabHome/ZoneBarrier.h"
+#include "Scripts/Others/ScrollRectFixed.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
 #include "Scripts/Datas/GameDatas.h"
 #include "game/GameSceneFixture.h"
@@ -54,4 +56,24 @@ TEST_F(MenuScreenshotTest, TheChoiceBoardIsDrawnOverTheMap) {
   ASSERT_TRUE(render->Capture(board, w, h));
   Save("menu-select-level.png");
   EXPECT_GT(Changed(map, board), w * h / 4) << "the board covers most of the map";
+}
+
+TEST_F(MenuScreenshotTest, TheZoneChestOpensOverTheMap) {
+  GameDatas::StageCurrent(6);
+  for (int s = 1; s <= 3; ++s) GameDatas::SetStarStage(s, 2);
+  ASSERT_TRUE(eng().LoadSceneNow("GameMenu"));
+  Frames(10);
+  SelectStage::Instance()->scrollRect()->SetPosition({0, 0.16f}, 0);
+  Frames(90);
+  std::vector<std::uint32_t> map, chest;
+  int w = 0, h = 0;
+  ASSERT_TRUE(render->Capture(map, w, h));
+  Save("menu-zone.png");
+  auto* barrier = eng().FindObjectOfType<ZoneBarrier>();
+  ASSERT_NE(barrier, nullptr);
+  barrier->Claim();
+  Frames(120);
+  ASSERT_TRUE(render->Capture(chest, w, h));
+  Save("menu-chest.png");
+  EXPECT_GT(Changed(map, chest), w * h / 4) << "the chest popup covers the map";
 }
