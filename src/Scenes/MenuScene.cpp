@@ -12,11 +12,15 @@
 
 #include "GameMenu/Boards/BoardSelectLevel/BoardSelectLevel.h"
 #include "GameMenu/Boards/BoardSelectLevel/StageLevel.h"
+#include "GameMenu/Boards/BoardSettings/BoardSettings.h"
+#include "GameMenu/Boards/BoardSettings/MusicSliderValue.h"
+#include "GameMenu/Boards/BoardSettings/SoundSliderValue.h"
 #include "GameMenu/Boards/PopupChest/PopupChestEquipment.h"
 #include "GameMenu/Boards/PopupChest/PopupChestReward.h"
 #include "GameMenu/Manager/GameMenu_Controller.h"
 #include "GameMenu/Menu/Menu.h"
 #include "GameMenu/Menu/MenuUIItem.h"
+#include "GameMenu/Others/VantexNet.h"
 #include "GameMenu/Tabs/TabHeroes/TabHeroes.h"
 #include "GameMenu/Tabs/TabHome/BackgroundMenu.h"
 #include "GameMenu/Tabs/TabHome/BackgroundSlide.h"
@@ -276,6 +280,13 @@ void BuildTopBar(Transform* bar) {
   exp->expBar = fill;
   MakeCounter<Gold>("Gold", bar, -250, "gold_icon");
   MakeCounter<Gem>("Gem", bar, -90, "gem_icon");
+  auto* settings = MakeButton("ButtonSettings", bar, {0, 0}, {64, 64}, "ui_button", kBlue, "", 20,
+                              [] { if (Board_UIs* b = Board_UIs::Instance()) b->OpenBoard("BoardSettings"); });
+  auto* rect = settings->gameObject()->GetComponent<ui::RectTransform>();
+  rect->anchors({1, 0.5f}, {1, 0.5f});
+  rect->pivot({1, 0.5f});
+  rect->anchoredPosition({-14, 0});
+  MakeImage("Icon", rect->transform(), {0, 0}, {44, 44}, "menu_gear", Color::white())->raycastTarget = false;
 }
 
 // The banner: pages that turn by themselves and by drag, with their dots.
@@ -316,6 +327,7 @@ void BuildMenuCanvas() {
   auto* slide = back->AddComponent<BackgroundSlide>();
   slide->image = back->AddComponent<ImageMaterial>();
   slide->direction = {0.01f, 0.0f};
+  back->AddComponent<VantexNet>();
 
   // The pages fill the screen between the top bar and the tab bar.
   auto* pages = MakeStretched("Pages", root);
@@ -416,7 +428,68 @@ void BuildSelectLevelBoard(Transform* boards) {
   board->SetActive(false);
 }
 
-void BuildMenuBoards(Transform* boards) { BuildSelectLevelBoard(boards); }
+// A toggle: its box, the check mark drawn while on, its caption.
+ui::Toggle* MakeToggle(const std::string& name, Transform* parent, Vector2 pos, const std::string& caption,
+                       ui::ToggleGroup* group) {
+  auto* box = MakeImage(name, parent, pos, {220, 64}, "rounded_panel", Color::FromBytes(56, 70, 118));
+  if (!group) box->rectTransform()->sizeDelta({300, 64});
+  auto* toggle = box->gameObject()->AddComponent<ui::Toggle>();
+  auto* check = MakeImage("Check", box->transform(), {group ? -80.0f : -120.0f, 0}, {44, 44}, "check_mark", Color::white());
+  check->raycastTarget = false;
+  toggle->graphic = check;
+  Centered(MakeLabel("Text", box->transform(), {24, 0}, {group ? 160.0f : 240.0f, 50}, caption, 24, Color::white()));
+  if (group) toggle->group(group);
+  return toggle;
+}
+
+template <typename Value>
+void MakeVolume(const char* name, Transform* parent, float y, const char* key) {
+  auto* caption = MakeLabel(std::string(name) + "Caption", parent, {-250, y}, {180, 44}, Text(key), 26, palette::text);
+  caption->vAlign = ui::Label::VAlign::Middle;
+  auto* track = MakeImage(name, parent, {40, y}, {380, 22}, "exp_bar_back", Color::FromBytes(18, 22, 40));
+  auto* slider = track->gameObject()->AddComponent<ui::Slider>();
+  auto* fill = MakeRect("Fill", track->transform(), {0, 0}, {0, 0});
+  fill->anchors({0, 0}, {0, 1});
+  fill->gameObject()->AddComponent<ui::Image>()->sprite("exp_bar_fill");
+  fill->gameObject()->GetComponent<ui::Image>()->color(Color::FromBytes(90, 200, 255));
+  fill->gameObject()->GetComponent<ui::Image>()->raycastTarget = false;
+  slider->fillRect = fill;
+  auto* handle = MakeImage("Handle", track->transform(), {0, 0}, {40, 40}, "circle", Color::white());
+  handle->raycastTarget = false;
+  slider->handleRect = handle->rectTransform();
+  auto* label = MakeLabel(std::string(name) + "Value", parent, {308, y}, {100, 44}, "", 26, Color::white());
+  label->vAlign = ui::Label::VAlign::Middle;
+  label->gameObject()->AddComponent<Value>()->slider = slider;
+}
+
+void BuildSettingsBoard(Transform* boards) {
+  auto* board = MakeStretched("BoardSettings", boards)->gameObject();
+  board->AddComponent<ui::Image>()->color(palette::dim);
+  auto* settings = board->AddComponent<BoardSettings>();
+  auto* panel = MakeImage("Panel", &board->transform(), {0, 0}, {760, 620}, "ui_panel", palette::panel);
+  Transform* p = panel->transform();
+  Centered(MakeLabel("Title", p, {0, 262}, {600, 60}, "<b>" + Text("settings_title") + "</b>", 42, kGold));
+  Centered(MakeLabel("Graphic", p, {0, 196}, {600, 40}, Text("settings_graphic"), 26, palette::text));
+  auto* group = panel->gameObject()->AddComponent<ui::ToggleGroup>();
+  settings->graphicLow = MakeToggle("GraphicLow", p, {-234, 140}, Text("settings_low"), group);
+  settings->graphicMedium = MakeToggle("GraphicMedium", p, {0, 140}, Text("settings_medium"), group);
+  settings->graphicHigh = MakeToggle("GraphicHigh", p, {234, 140}, Text("settings_high"), group);
+  settings->screenVibration = MakeToggle("ScreenVibration", p, {0, 56}, Text("settings_shake"), nullptr);
+  MakeVolume<MusicSliderValue>("Music", p, -30, "settings_music");
+  MakeVolume<SoundSliderValue>("Sound", p, -100, "settings_sound");
+  MakeButton("ButtonPrivacy", p, {-150, -210}, {260, 70}, "ui_button", kBlue, Text("settings_privacy"), 24,
+             [settings] { settings->OnClickPrivacyPolicy(); });
+  MakeButton("ButtonGroup", p, {150, -210}, {260, 70}, "ui_button", kBlue, Text("settings_community"), 24,
+             [settings] { settings->GoToGroup(); });
+  MakeButton("ButtonClose", p, {346, 276}, {64, 64}, "ui_button", palette::cancel, "X", 30,
+             [] { if (Board_UIs* b = Board_UIs::Instance()) b->CloseBoard("BoardSettings"); });
+  board->SetActive(false);
+}
+
+void BuildMenuBoards(Transform* boards) {
+  BuildSelectLevelBoard(boards);
+  BuildSettingsBoard(boards);
+}
 
 void BuildRemindUpgradePopup(Transform* popups) {
   auto* root = MakeStretched("PopupRemindUpgrade", popups)->gameObject();

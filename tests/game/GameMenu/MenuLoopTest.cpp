@@ -9,7 +9,9 @@
 #include <engine/ui/Selectable.h>
 #include <engine/ui/UiSystem.h>
 
+#include "GameMenu/Menu/Menu.h"
 #include "GameMenu/Tabs/TabHome/SelectStage.h"
+#include "Scripts/Others/ScrollRectFixed.h"
 #include "GameMenu/Tabs/TabHome/StageItem.h"
 #include "GamePlay/Character/Hero/Hero_Data.h"
 #include "GamePlay/Managers/GamePlay_Controller.h"
@@ -111,6 +113,20 @@ TEST_F(MenuLoopTest, ANewPlayerPlaysStageOneFromTheMapAndComesBackToStageTwo) {
   EXPECT_EQ(GameDatas::GetStarStage(1), 1);
   EXPECT_GT(GameDatas::Gold(), gold);
   EXPECT_TRUE(GameDatas::playerLevel() > level || GameDatas::playerExp() > exp);
+
+  // A finger drives the menu as the mouse does: the tabs, and a drag that scrolls the map.
+  gametest::Tap(*this, Find("ButtonTabHeroes"), 1);
+  EXPECT_TRUE(Menu::Instance()->IsOpenTab(1));
+  gametest::Tap(*this, Find("ButtonTabHome"), 2);
+  EXPECT_TRUE(Menu::Instance()->IsOpenTab(2));
+  gametest::Tap(*this, SelectStage::Instance()->GetStageItem(2)->transform()->Find("Button")->gameObject(), 3);
+  EXPECT_TRUE(Board_UIs::Instance()->IsBoardOpening("BoardSelectLevel")) << "a tapped node, by finger";
+  Board_UIs::Instance()->CloseBoard();
+  ScrollRectFixed* map = SelectStage::Instance()->scrollRect();
+  const float before = map->normalizedPosition().y;
+  gametest::Drag(*this, {640, 300}, {0, 300});  // down the window: the map brings later stages into view
+  Frames(30);
+  EXPECT_GT(map->normalizedPosition().y, before + 0.01f);
 }
 
 }  // namespace

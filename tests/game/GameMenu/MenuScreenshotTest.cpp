@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <engine/render/RenderSystem.h>
+#include <engine/ui/Selectable.h>
 #include <engine/ui/UiSystem.h>
 
 #include "GameMenu/Tabs/TabHome/SelectStage.h"
@@ -76,4 +77,22 @@ TEST_F(MenuScreenshotTest, TheZoneChestOpensOverTheMap) {
   ASSERT_TRUE(render->Capture(chest, w, h));
   Save("menu-chest.png");
   EXPECT_GT(Changed(map, chest), w * h / 4) << "the chest popup covers the map";
+}
+
+TEST_F(MenuScreenshotTest, TheSettingsBoardOpensFromTheTopBar) {
+  ASSERT_TRUE(eng().LoadSceneNow("GameMenu"));
+  Frames(30);
+  std::vector<std::uint32_t> map, settings;
+  int w = 0, h = 0;
+  ASSERT_TRUE(render->Capture(map, w, h));
+  engine::GameObject* button = nullptr;
+  for (engine::Transform* root : eng().ActiveScene()->RootTransforms())
+    if (engine::Transform* t = root->Find("TopBar/ButtonSettings")) button = t->gameObject();
+  ASSERT_NE(button, nullptr);
+  button->GetComponent<engine::ui::Button>()->onClick.Invoke();
+  Frames(30);
+  ASSERT_TRUE(Board_UIs::Instance()->IsBoardOpening("BoardSettings"));
+  ASSERT_TRUE(render->Capture(settings, w, h));
+  Save("menu-settings.png");
+  EXPECT_GT(Changed(map, settings), w * h / 4);
 }
