@@ -809,6 +809,7 @@ void PhysicsWorld2D::PushOut() {
 
 void PhysicsWorld2D::FindPairs() {
   newTriggerPairs_.clear();
+  latePairs_.clear();
   // Each proxy's layer as a bit, read once per step: in a crowd most
   // candidates are on layers that never meet, and are rejected from here
   // without reaching their colliders.
@@ -817,11 +818,18 @@ void PhysicsWorld2D::FindPairs() {
     const Collider2D* c = proxies_[i].collider;
     layerBits_[i] = c ? 1u << static_cast<unsigned>(c->layer()) : 0u;
   }
+  // Proxies are in registration order, which is serial order: the pairs a
+  // collider finds with later ones all have it as their low side, so they
+  // come out grouped by their low side in key order and need sorting only
+  // within that group (a few hundred in a crowd, against hundreds of
+  // thousands for the whole list). Pairs found from their high side (a
+  // trigger meeting an earlier solid) go to a side list merged in at the end.
   for (std::uint32_t i = 0; i < proxies_.size(); ++i) {
     Collider2D* c = proxies_[i].collider;
     if (!c || !c->isTrigger_ || !c->valid_) continue;
     const std::uint32_t meets = matrix_[static_cast<unsigned>(c->layer())];
     if (meets == 0) continue;
+    const std::size_t group = newTriggerPairs_.size();
     ForEachCandidate(c->minX_, c->minY_, c->maxX_, c->maxY_, meets, [&](std::uint32_t j, const Entry*) {
       if (j == i || (meets & layerBits_[j]) == 0) return;
       Collider2D* o = proxies_[j].collider;
@@ -830,19 +838,32 @@ void PhysicsWorld2D::FindPairs() {
       const bool lowC = c->serial_ < o->serial_;
       Collider2D* a = lowC ? c : o;
       Collider2D* b = lowC ? o : c;
-      newTriggerPairs_.push_back({(static_cast<std::uint64_t>(a->serial_) << 32) | b->serial_, a, b});
+      const Pair pair{(static_cast<std::uint64_t>(a->serial_) << 32) | b->serial_, a, b};
+      if (lowC)
+        newTriggerPairs_.push_back(pair);
+      else
+        latePairs_.push_back(pair);
     });
+    std::sort(newTriggerPairs_.begin() + static_cast<std::ptrdiff_t>(group), newTriggerPairs_.end());
   }
-  std::sort(newTriggerPairs_.begin(), newTriggerPairs_.end());
+  if (!latePairs_.empty()) {
+    std::sort(latePairs_.begin(), latePairs_.end());
+    mergedPairs_.resize(newTriggerPairs_.size() + latePairs_.size());
+    std::merge(newTriggerPairs_.begin(), newTriggerPairs_.end(), latePairs_.begin(), latePairs_.end(), mergedPairs_.begin());
+    newTriggerPairs_.swap(mergedPairs_);
+  }
+  // Serials wrap after four billion registrations; then the groups are out of order.
+  if (!std::is_sorted(newTriggerPairs_.begin(), newTriggerPairs_.end()))
+    std::sort(newTriggerPairs_.begin(), newTriggerPairs_.end());
 }
 
-void PhysicsWorld2D::Diff(const std::vector<Pair>& old, const std::vector<Pair>& now, bool trigger, std::vector<Event>& out) {
+void PhysicsWorld2D::Diff(const std::vector<Pair>& old, const std::vector<Pair>& now, bool trigger) {
   const EventKind enter = trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter;
   const EventKind stay = trigger ? EventKind::TriggerStay : EventKind::CollisionStay;
   const EventKind exit = trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
   std::size_t i = 0, j = 0;
   auto emit = [&](const Pair& p, EventKind kind, std::uint8_t group) {
-    out.push_back({kind, group, p.key, p.a, p.b, p.a->serial_, p.b->serial_});
+    groupEvents_[group].push_back({kind, group, p.key, p.a, p.b, p.a->serial_, p.b->serial_});
   };
   while (i < old.size() || j < now.size()) {
     if (j == now.size() || (i < old.size() && old[i].key < now[j].key)) {
@@ -872,17 +893,16 @@ void PhysicsWorld2D::Step(float dt) {
   Rebuild();
   PushOut();
   FindPairs();
-  stepEvents_.clear();
-  Diff(triggerPairs_, newTriggerPairs_, true, stepEvents_);
-  Diff(contactPairs_, newContactPairs_, false, stepEvents_);
+  // Exits, then enters, then stays; triggers before collisions; pair order
+  // within. Each diff walks its pairs in key order, so the triggers' events of
+  // a group come before the collisions' and each run is in key order already.
+  for (auto& g : groupEvents_) g.clear();
+  Diff(triggerPairs_, newTriggerPairs_, true);
+  Diff(contactPairs_, newContactPairs_, false);
   triggerPairs_.swap(newTriggerPairs_);
   contactPairs_.swap(newContactPairs_);
-  // Exits, then enters, then stays; triggers before collisions; pair order within.
-  std::sort(stepEvents_.begin(), stepEvents_.end(), [](const Event& x, const Event& y) {
-    if (x.group != y.group) return x.group < y.group;
-    if (x.kind != y.kind) return x.kind < y.kind;
-    return x.key < y.key;
-  });
+  stepEvents_.clear();
+  for (const auto& g : groupEvents_) stepEvents_.insert(stepEvents_.end(), g.begin(), g.end());
   stepping_ = false;
   if (!stepEvents_.empty()) {
     // A handler may step nothing, but may make colliders leave: their exits use deeper buffers.

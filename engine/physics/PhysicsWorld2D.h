@@ -224,7 +224,8 @@ class PhysicsWorld2D final : public SceneExtension {
   void PushOut();
   bool ResolveContact(Collider2D& a, Collider2D& b);
   void FindPairs();
-  void Diff(const std::vector<Pair>& old, const std::vector<Pair>& now, bool trigger, std::vector<Event>& out);
+  // The exits, enters and stays of one kind of pair into groupEvents_, each in key order.
+  void Diff(const std::vector<Pair>& old, const std::vector<Pair>& now, bool trigger);
   // The collider's listener caches, brought up to date.
   static void Refresh(GameObject* o, Collider2D::ListenerCache& cache);
   static bool HearsTriggerStay(Collider2D& c);
@@ -273,6 +274,8 @@ class PhysicsWorld2D final : public SceneExtension {
   std::vector<Contact> contacts_;
   std::vector<Pair> triggerPairs_, contactPairs_;  // current, sorted by key
   std::vector<Pair> newTriggerPairs_, newContactPairs_;
+  std::vector<Pair> latePairs_, mergedPairs_;  // FindPairs scratch
+  std::vector<Event> groupEvents_[3];          // exits, enters, stays
   std::vector<Event> stepEvents_;
   // Scratch per nesting depth of delivery (a handler may make a collider leave,
   // which delivers its exits inside the handler). Deques keep references stable.

@@ -420,6 +420,7 @@ void Engine::QueueDestroy(GameObject* o) {
 void Engine::QueueDestroy(Component* c) {
   if (c->destroyQueued_) return;
   c->destroyQueued_ = true;
+  ++c->owner_->componentsVersion_;  // lookups no longer find it
   destroyComponentQueue_.emplace_back(c);
 }
 

@@ -10,6 +10,8 @@
 // Activation: activeInHierarchy is the own flag of the object and of every
 // ancestor. SetActive runs the enable or disable hooks of the whole subtree at
 // once, depth first, the object's own components first (see Component.h).
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -117,9 +119,24 @@ class GameObject final : public Object {
   Transform transform_{this};
   std::vector<std::unique_ptr<Component>> components_;
   std::uint32_t componentsVersion_ = 0;
+  // The last few GetComponent answers by type, valid while componentsVersion_
+  // is unchanged: a lookup through an interface is a cross-cast that compares
+  // type names, and a shot in a crowd asks its targets for one thousands of
+  // times a frame.
+  struct Lookup {
+    const void* type = nullptr;
+    void* found = nullptr;
+    std::uint32_t version = 0;
+  };
+  mutable std::array<Lookup, 4> lookups_{};
+  mutable std::uint8_t nextLookup_ = 0;
 };
 
 namespace detail {
+// One address per type: the key of GameObject's lookup cache.
+template <typename T>
+inline constexpr char kLookupKey = 0;
+
 // Derives from T only to name its hooks with protected access; never made.
 template <typename T>
 struct HookProbe : T {
@@ -145,10 +162,20 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
+  const void* key = &detail::kLookupKey<T>;
+  for (const Lookup& l : lookups_)
+    if (l.type == key && l.version == componentsVersion_) return static_cast<T*>(l.found);
+  T* found = nullptr;
   for (const auto& c : components_)
     if (!c->destroyQueued_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-  return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get())) {
+        found = t;
+        break;
+      }
+  Lookup& l = lookups_[nextLookup_];
+  nextLookup_ = static_cast<std::uint8_t>((nextLookup_ + 1) % lookups_.size());
+  l = {key, const_cast<void*>(static_cast<const void*>(found)), componentsVersion_};
+  return found;
 }
 
 template <typename T>

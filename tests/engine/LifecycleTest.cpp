@@ -253,6 +253,42 @@ TEST_F(LifecycleTest, LookupsOnObjectChildrenAndParents) {
   EXPECT_EQ(GameObject::Find("b"), b);
 }
 
+// Lookups are remembered per object; adding, destroying and asking for more
+// types than are remembered must never give a stale answer.
+class Tagged {
+ public:
+  virtual ~Tagged() = default;
+};
+template <int N>
+class Kind : public Component, public Tagged {};
+
+TEST_F(LifecycleTest, LookupsFollowComponentsAddedAndDestroyed) {
+  auto* o = GameObject::Create("o");
+  EXPECT_EQ(o->GetComponent<Quiet>(), nullptr);
+  EXPECT_EQ(o->GetComponent<Tagged>(), nullptr);
+  auto* quiet = o->AddComponent<Quiet>();
+  EXPECT_EQ(o->GetComponent<Quiet>(), quiet) << "a miss is not remembered past an addition";
+  auto* k2 = o->AddComponent<Kind<2>>();
+  auto* k1 = o->AddComponent<Kind<1>>();
+  EXPECT_EQ(o->GetComponent<Tagged>(), static_cast<Tagged*>(k2)) << "the first in component order, through an interface";
+  // More types than the object remembers, twice over.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(o->GetComponent<Kind<1>>(), k1);
+    EXPECT_EQ(o->GetComponent<Kind<2>>(), k2);
+    EXPECT_EQ(o->GetComponent<Kind<3>>(), nullptr);
+    EXPECT_EQ(o->GetComponent<Kind<4>>(), nullptr);
+    EXPECT_EQ(o->GetComponent<Quiet>(), quiet);
+    EXPECT_EQ(o->GetComponent<Probe>(), nullptr);
+  }
+  GameObject::Destroy(k2);
+  EXPECT_EQ(o->GetComponent<Kind<2>>(), nullptr) << "being destroyed, before the end of the frame";
+  EXPECT_EQ(o->GetComponent<Tagged>(), static_cast<Tagged*>(k1));
+  Frame();
+  EXPECT_EQ(o->GetComponent<Tagged>(), static_cast<Tagged*>(k1));
+  auto* k3 = o->AddComponent<Kind<3>>();
+  EXPECT_EQ(o->GetComponent<Kind<3>>(), k3);
+}
+
 TEST_F(LifecycleTest, ReparentingFollowsTheNewParentsActivation) {
   auto* off = GameObject::Create("off");
   off->SetActive(false);

@@ -7,6 +7,7 @@
 #include <engine/physics/CircleCollider2D.h>
 #include <engine/physics/PhysicsSystem2D.h>
 #include <engine/physics/Rigidbody2D.h>
+#include <engine/render/SpriteRenderer.h>
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Template.h>
 #include <engine/ui/Graphic.h>
@@ -18,6 +19,7 @@
 #include "GamePlay/Character/Blood.h"
 #include "GamePlay/Character/BloodFollower.h"
 #include "GamePlay/Character/CharacterPointerMovement.h"
+#include "GamePlay/Character/Enemy/Enemy_Hitted.h"
 #include "GamePlay/Character/Damager.h"
 #include "GamePlay/Character/IObjectDestroyed.h"
 #include "GamePlay/Character/IObjectInit.h"
@@ -94,6 +96,34 @@ TEST_F(ActorCoreTest, HitsBelowZeroKnockDownOnceAndZeroHitsStillNotify) {
   Damager heal(-30, nullptr);
   b.receiver->TakeDamage(heal);
   EXPECT_FLOAT_EQ(b.data->hp, 100);
+}
+
+// The flash lasts 0.1 s of game time after the last hit, however many come in between.
+TEST_F(ActorCoreTest, HitFlashEndsATenthOfASecondAfterTheLastHit) {
+  Actor a = MakeActor(1e6f);
+  auto* look = GameObject::Create("Look", &a.object->transform())->AddComponent<engine::SpriteRenderer>();
+  auto* flash = a.object->AddComponent<Enemy_Hitted>();
+  flash->elements.push_back(look);
+  Frame();
+  const engine::Color red{1, 0, 0, 1}, white{1, 1, 1, 1};
+  Damager hit(1.0f, nullptr);
+  auto lit = [&] { return look->color == red; };
+  // Hits 0.05 s apart for 0.3 s, several in one frame at times: red throughout.
+  for (int i = 0; i < 6; ++i) {
+    for (int k = 0; k <= i % 3; ++k) a.receiver->TakeDamage(hit);
+    Frames(3);  // 0.05 s
+    EXPECT_TRUE(lit()) << "after hit " << i;
+  }
+  Frames(2);  // 0.083 s after the last hit
+  EXPECT_TRUE(lit());
+  Frames(2);  // 0.117 s
+  EXPECT_TRUE(look->color == white);
+  EXPECT_FALSE(flash->IsInvoking());
+  // A later hit flashes again.
+  a.receiver->TakeDamage(hit);
+  EXPECT_TRUE(lit());
+  Frames(7);
+  EXPECT_TRUE(look->color == white);
 }
 
 TEST_F(ActorCoreTest, KnockedDownIgnoresTheShield) {
