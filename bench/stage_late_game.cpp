@@ -170,9 +170,11 @@ void BM_LateGame(benchmark::State& state) {
   int samples = 0;
   for (auto _ : state) {
     const long long before = benchalloc::count.load();
+    benchalloc::tracing = benchalloc::TraceWanted();
     const double t0 = CpuMs();
     stage.Step();
     const double t1 = CpuMs();
+    benchalloc::tracing = false;
     allocs += benchalloc::count.load() - before;
     ms.push_back(t1 - t0);
     if (ms.size() % 30 == 0) {

@@ -20,6 +20,12 @@ class ITriggerListener {
   // receivers hears stays gets none (a crowd of shots in a crowd of enemies
   // makes hundreds of thousands of them). Read when the object's components change.
   virtual bool HearsTriggerStay() const { return true; }
+  // False for the layers of other colliders whose enters and stays this
+  // listener ignores (an enemy's contact damage cares for the hero, not for
+  // the hundreds of shots flying through it). Asked at each enter and stay.
+  // Exits always come, so that a listener that kept a collider hears it
+  // leave even after that collider changed layer.
+  virtual bool HearsTriggerFrom(int /*layer*/) const { return true; }
 
  protected:
   ITriggerListener() = default;

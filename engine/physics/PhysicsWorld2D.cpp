@@ -182,21 +182,35 @@ void PhysicsWorld2D::Unregister(Collider2D& c) {
   std::vector<Event>& exits = exitBuffers_[exitDepth_];
   exits.clear();
   if (c.pairCount_ > 0) {
-    auto take = [&](std::vector<Pair>& pairs, EventKind kind) {
-      auto keep = pairs.begin();
-      for (auto it = pairs.begin(); it != pairs.end(); ++it) {
-        if (it->a == &c || it->b == &c) {
-          Collider2D* other = it->a == &c ? it->b : it->a;
-          if (other->pairCount_ > 0) --other->pairCount_;
-          exits.push_back({kind, 0, it->key, it->a, it->b, it->a->serial_, it->b->serial_});
-        } else {
-          *keep++ = *it;
-        }
-      }
-      pairs.erase(keep, pairs.end());
+    // A pair that ends here stays in its list, marked ended (both sides null),
+    // until the next step: its neighbours keep their places in the index.
+    auto end = [&](Pair& pair, EventKind kind) {
+      Collider2D* other = pair.a == &c ? pair.b : pair.a;
+      if (other->pairCount_ > 0) --other->pairCount_;
+      exits.push_back({kind, 0, pair.key, pair.a, pair.b, pair.a->serial_, pair.b->serial_});
+      pair.a = pair.b = nullptr;
     };
-    take(triggerPairs_, EventKind::TriggerExit);
-    take(contactPairs_, EventKind::CollisionExit);
+    if (pairIndexValid_ && c.proxy_ + 1 < pairsOfStart_.size()) {
+      for (std::uint32_t k = pairsOfStart_[c.proxy_]; k < pairsOfStart_[c.proxy_ + 1]; ++k) {
+        const bool contact = (pairsOf_[k] & kContactBit) != 0;
+        std::vector<Pair>& list = contact ? contactPairs_ : triggerPairs_;
+        Pair& pair = list[pairsOf_[k] & ~kContactBit];
+        if (!pair.a) continue;
+        end(pair, contact ? EventKind::CollisionExit : EventKind::TriggerExit);
+        ++(contact ? endedContactPairs_ : endedTriggerPairs_);
+      }
+    } else {
+      for (Pair& pair : triggerPairs_)
+        if (pair.a && (pair.a == &c || pair.b == &c)) {
+          end(pair, EventKind::TriggerExit);
+          ++endedTriggerPairs_;
+        }
+      for (Pair& pair : contactPairs_)
+        if (pair.a && (pair.a == &c || pair.b == &c)) {
+          end(pair, EventKind::CollisionExit);
+          ++endedContactPairs_;
+        }
+    }
   }
   c.world_ = nullptr;
   c.serial_ = 0;
@@ -315,6 +329,7 @@ void PhysicsWorld2D::EnsureCurrent() {
 void PhysicsWorld2D::Rebuild() {
   SyncMoved();
   ++rebuilds_;
+  pairIndexValid_ = false;  // proxies are renumbered
   // Drop the proxies of colliders that left; order is kept.
   std::size_t w = 0;
   for (std::size_t r = 0; r < proxies_.size(); ++r) {
@@ -866,6 +881,10 @@ void PhysicsWorld2D::Diff(const std::vector<Pair>& old, const std::vector<Pair>&
     groupEvents_[group].push_back({kind, group, p.key, p.a, p.b, p.a->serial_, p.b->serial_});
   };
   while (i < old.size() || j < now.size()) {
+    if (i < old.size() && !old[i].a) {  // ended when a side left; its exit has come
+      ++i;
+      continue;
+    }
     if (j == now.size() || (i < old.size() && old[i].key < now[j].key)) {
       emit(old[i], exit, 0);
       if (old[i].a->pairCount_ > 0) --old[i].a->pairCount_;
@@ -882,6 +901,34 @@ void PhysicsWorld2D::Diff(const std::vector<Pair>& old, const std::vector<Pair>&
       ++j;
     }
   }
+}
+
+void PhysicsWorld2D::IndexPairs() {
+  // Counting sort of the pairs by proxy: each collider's pairs, triggers then
+  // solids, each in key order (the order of their exits when it leaves).
+  const std::size_t n = proxies_.size();
+  pairsOfStart_.assign(n + 2, 0);
+  auto count = [&](const std::vector<Pair>& list) {
+    for (const Pair& p : list) {
+      ++pairsOfStart_[p.a->proxy_ + 2];
+      ++pairsOfStart_[p.b->proxy_ + 2];
+    }
+  };
+  count(triggerPairs_);
+  count(contactPairs_);
+  for (std::size_t k = 2; k < n + 2; ++k) pairsOfStart_[k] += pairsOfStart_[k - 1];
+  pairsOf_.resize(2 * (triggerPairs_.size() + contactPairs_.size()));
+  auto place = [&](const std::vector<Pair>& list, std::uint32_t bit) {
+    for (std::size_t k = 0; k < list.size(); ++k) {
+      const auto entry = static_cast<std::uint32_t>(k) | bit;
+      pairsOf_[pairsOfStart_[list[k].a->proxy_ + 1]++] = entry;
+      pairsOf_[pairsOfStart_[list[k].b->proxy_ + 1]++] = entry;
+    }
+  };
+  place(triggerPairs_, 0);
+  place(contactPairs_, kContactBit);
+  pairsOfStart_.pop_back();  // pairsOfStart_[i] .. [i + 1] are proxy i's
+  pairIndexValid_ = true;
 }
 
 void PhysicsWorld2D::Step(float dt) {
@@ -901,6 +948,8 @@ void PhysicsWorld2D::Step(float dt) {
   Diff(contactPairs_, newContactPairs_, false);
   triggerPairs_.swap(newTriggerPairs_);
   contactPairs_.swap(newContactPairs_);
+  endedTriggerPairs_ = endedContactPairs_ = 0;
+  IndexPairs();
   stepEvents_.clear();
   for (const auto& g : groupEvents_) stepEvents_.insert(stepEvents_.end(), g.begin(), g.end());
   stepping_ = false;
@@ -962,12 +1011,16 @@ void PhysicsWorld2D::Notify(Collider2D& self, Collider2D& other, EventKind kind)
   triggers.clear();
   collisions.clear();
   const bool trigger = kind == EventKind::TriggerEnter || kind == EventKind::TriggerStay || kind == EventKind::TriggerExit;
+  const int otherLayer = other.gameObject()->layer();
+  const bool exit = kind == EventKind::TriggerExit;
   auto collect = [&](GameObject* o, Collider2D::ListenerCache& cache) {
     Refresh(o, cache);
-    if (trigger)
-      triggers.insert(triggers.end(), cache.triggers.begin(), cache.triggers.end());
-    else
+    if (trigger) {
+      for (ITriggerListener* t : cache.triggers)
+        if (exit || t->HearsTriggerFrom(otherLayer)) triggers.push_back(t);
+    } else {
       collisions.insert(collisions.end(), cache.collisions.begin(), cache.collisions.end());
+    }
   };
   GameObject* own = self.gameObject();
   collect(own, self.ownListeners_);

@@ -145,8 +145,8 @@ class PhysicsWorld2D final : public SceneExtension {
   std::size_t colliderCount() const { return liveColliders_; }
   std::size_t bodyCount() const { return liveBodies_; }
   std::uint64_t stepCount() const { return stepCount_; }
-  std::size_t triggerPairCount() const { return triggerPairs_.size(); }
-  std::size_t contactPairCount() const { return contactPairs_.size(); }
+  std::size_t triggerPairCount() const { return triggerPairs_.size() - endedTriggerPairs_; }
+  std::size_t contactPairCount() const { return contactPairs_.size() - endedContactPairs_; }
   std::uint64_t gridRebuildCount() const { return rebuilds_; }
   // The scene whose colliders this world holds (set by the first collider or body).
   Scene* scene() const { return scene_; }
@@ -224,6 +224,7 @@ class PhysicsWorld2D final : public SceneExtension {
   void PushOut();
   bool ResolveContact(Collider2D& a, Collider2D& b);
   void FindPairs();
+  void IndexPairs();
   // The exits, enters and stays of one kind of pair into groupEvents_, each in key order.
   void Diff(const std::vector<Pair>& old, const std::vector<Pair>& now, bool trigger);
   // The collider's listener caches, brought up to date.
@@ -272,7 +273,13 @@ class PhysicsWorld2D final : public SceneExtension {
 
   // Contacts.
   std::vector<Contact> contacts_;
-  std::vector<Pair> triggerPairs_, contactPairs_;  // current, sorted by key
+  std::vector<Pair> triggerPairs_, contactPairs_;  // current, sorted by key; a = b = null: ended
+  std::size_t endedTriggerPairs_ = 0, endedContactPairs_ = 0;
+  // The pairs of each proxy at the last step (indices into the lists, solids
+  // marked): a collider that leaves finds its pairs without a walk over all.
+  static constexpr std::uint32_t kContactBit = 0x80000000u;
+  std::vector<std::uint32_t> pairsOfStart_, pairsOf_;
+  bool pairIndexValid_ = false;
   std::vector<Pair> newTriggerPairs_, newContactPairs_;
   std::vector<Pair> latePairs_, mergedPairs_;  // FindPairs scratch
   std::vector<Event> groupEvents_[3];          // exits, enters, stays

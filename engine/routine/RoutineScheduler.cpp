@@ -1,6 +1,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <string>
 
@@ -126,9 +127,22 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 
 void RoutineScheduler::StopAll(Component* owner) {
   if (!owner) return;
-  // Finish() edits owner->routines_, so work on a copy of the small list.
-  const std::vector<RoutineState*> mine = owner->routines_;
-  for (RoutineState* s : mine) {
+  // Finish() edits owner->routines_, so work on a copy of the small list,
+  // kept on the stack when it is as small as it usually is (a pooled object
+  // deactivated in a steady frame must not allocate).
+  const std::vector<RoutineState*>& list = owner->routines_;
+  std::array<RoutineState*, 16> inline_{};
+  std::vector<RoutineState*> large;
+  RoutineState** mine = inline_.data();
+  const std::size_t n = list.size();
+  if (n > inline_.size()) {
+    large = list;
+    mine = large.data();
+  } else {
+    std::copy(list.begin(), list.end(), mine);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    RoutineState* s = mine[i];
     if (s->running)
       s->stopRequested = true;
     else

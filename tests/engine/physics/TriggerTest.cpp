@@ -321,5 +321,69 @@ TEST_F(TriggerTest, StaysOnlyForPairsWithAReceiverThatHearsThem) {
   EXPECT_EQ(log, (std::vector<std::string>{"a.exit:b", "b.exit:a"}));
 }
 
+// Hears enters and stays from layer 3 only; exits from everyone.
+class PickyLog : public QuietLog {
+ public:
+  using QuietLog::QuietLog;
+  bool HearsTriggerStay() const override { return true; }
+  bool HearsTriggerFrom(int layer) const override { return layer == 3; }
+};
+
+TEST_F(TriggerTest, ListenersHearEntersAndStaysFromTheirLayersAndEveryExit) {
+  CircleCollider2D* p = Circle("p", {0, 0}, 1.0f, 0, true);
+  CircleCollider2D* x = Circle("x", {0.5f, 0}, 0.5f, 0, true);
+  Circle("y", {-0.6f, 0}, 0.5f, 3, true);  // clear of x
+  p->gameObject()->AddComponent<PickyLog>(&log);
+  x->gameObject()->AddComponent<QuietLog>(&log);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"x.enter:p", "p.enter:y"}));
+  log.clear();
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"x.stay:p", "p.stay:y"})) << "p's pairs get stays; p hears y's only";
+  log.clear();
+  p->gameObject()->SetActive(false);
+  EXPECT_EQ(log, (std::vector<std::string>{"p.exit:x", "x.exit:p", "p.exit:y"}));
+}
+
+// A collider that leaves ends its pairs at once, each once, whether the world
+// finds them from the last step's index or (after a rebuild between steps) by a walk.
+TEST_F(TriggerTest, LeavingEndsEachPairOnceWithOrWithoutARebuildBetweenSteps) {
+  for (const bool rebuild : {false, true}) {
+    SCOPED_TRACE(rebuild ? "rebuilt" : "indexed");
+    log.clear();
+    std::vector<CircleCollider2D*> crowd;
+    for (int i = 0; i < 6; ++i) {
+      crowd.push_back(Circle("c" + std::to_string(i), {0.1f * static_cast<float>(i), 0}, 0.5f, 0, true));
+      crowd.back()->gameObject()->AddComponent<QuietLog>(&log);
+    }
+    Step();
+    EXPECT_EQ(world().triggerPairCount(), 15u);
+    log.clear();
+    if (rebuild) {
+      for (int i = 0; i < 80; ++i) Circle("far" + std::to_string(i), {100.0f + static_cast<float>(i), 0}, 0.1f, 5);
+      const auto before = world().gridRebuildCount();
+      world().OverlapCircle({0, 0}, 0.1f, LayerMask::Of(0));
+      ASSERT_GT(world().gridRebuildCount(), before);
+    }
+    crowd[1]->gameObject()->SetActive(false);
+    crowd[4]->gameObject()->SetActive(false);
+    EXPECT_EQ(world().triggerPairCount(), 6u);
+    const std::vector<std::string> exits = {"c0.exit:c1", "c1.exit:c0", "c1.exit:c2", "c2.exit:c1", "c1.exit:c3",
+                                            "c3.exit:c1", "c1.exit:c4", "c4.exit:c1", "c1.exit:c5", "c5.exit:c1",
+                                            "c0.exit:c4", "c4.exit:c0", "c2.exit:c4", "c4.exit:c2", "c3.exit:c4",
+                                            "c4.exit:c3", "c4.exit:c5", "c5.exit:c4"};
+    EXPECT_EQ(log, exits);
+    log.clear();
+    Step();
+    EXPECT_TRUE(log.empty()) << "no pair ends twice, and the others stay (unheard)";
+    EXPECT_EQ(world().triggerPairCount(), 6u);
+    crowd[1]->gameObject()->SetActive(true);
+    Step();
+    EXPECT_EQ(world().triggerPairCount(), 10u);
+    for (auto* c : crowd) GameObject::Destroy(c->gameObject());
+    Step();
+  }
+}
+
 }  // namespace
 }  // namespace physicstest

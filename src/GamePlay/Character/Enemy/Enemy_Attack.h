@@ -11,6 +11,7 @@
 #include <engine/scene/Layers.h>
 
 #include "GamePlay/Character/IObjectInit.h"
+#include "GamePlay/Managers/StageLayers.h"
 
 namespace engine {
 class Collider2D;
@@ -33,6 +34,10 @@ class Enemy_Attack : public engine::Component, public IObjectInit, public engine
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void OnTriggerExit2D(engine::Collider2D& other) override;
   bool HearsTriggerStay() const override { return false; }
+  // The hero's own shots are not kept: hundreds fly through a crowd, and none
+  // ever becomes a target. (Not a layerTarget filter: an immune hero is on
+  // another layer and is hurt again, without a new enter, when its immunity ends.)
+  bool HearsTriggerFrom(int layer) const override { return layer != StageLayers::Bullet; }
 
  public:  // hooks
   void OnCreate() override;
