@@ -134,8 +134,12 @@ void BuildEnemyCore(GameObject& root, const Shared& shared, float health, float 
   data->healthy = health;
   root.AddComponent<Base_Shield>();
   root.AddComponent<Base_TakeDamage>();
+  // Dynamic, so that the pushes of shots and blades move it (kinematic only
+  // while frozen); its drag eats a push in a few tenths of a second. A boss
+  // weighs ten ordinary enemies.
   auto* body = root.AddComponent<engine::Rigidbody2D>();
-  body->isKinematic(true);
+  body->mass(boss ? 10.0f : 1.0f);
+  body->drag(10.0f);
   root.AddComponent<engine::CircleCollider2D>(radius)->isTrigger(true);
   if (boss) root.AddComponent<Boss_Controller>();
   Enemy_Destroyed* death = boss ? root.AddComponent<Boss_Destroyed>() : root.AddComponent<Enemy_Destroyed>();

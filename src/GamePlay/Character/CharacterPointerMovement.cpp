@@ -19,7 +19,11 @@ void CharacterPointerMovement::OnLateUpdate() {
   const engine::Vector2 to{point.x, point.y};
   if (engine::Vector2::Distance(from, to) > distanceStop) {
     const engine::Vector2 next = engine::Vector2::MoveTowards(from, to, speed * engine::Time::deltaTime());
-    if (rig) rig->MovePosition(next);
+    // A dynamic body is walked by its position, so the velocity that pushes
+    // give it still carries it (and its drag brings it back to the walk); a
+    // position move would replace that velocity's step. A kinematic body (a
+    // frozen enemy) takes the position move.
+    if (rig && rig->isKinematic()) rig->MovePosition(next);
     else transform()->position({next.x, next.y, here.z});
     return;
   }

@@ -12,6 +12,7 @@ class Animator;
 class Rigidbody2D;
 }  // namespace engine
 class Base_Data;
+class CharacterPointerMovement;
 class FreezeMaterial;
 
 class Enemy_Affect : public engine::Component, public IFreeze {
@@ -33,4 +34,5 @@ class Enemy_Affect : public engine::Component, public IFreeze {
 
  private:
   void Apply();
+  CharacterPointerMovement* walker_ = nullptr;
 };

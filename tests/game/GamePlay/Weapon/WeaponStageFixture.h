@@ -7,10 +7,13 @@
 #include <engine/scene/GameObject.h>
 
 #include "GamePlay/Character/Base_Data.h"
+#include "GamePlay/Character/CharacterPointerMovement.h"
 #include "GamePlay/Character/Enemy/Enemy_Attack.h"
 #include "GamePlay/Character/Enemy/Enemy_Motor.h"
 #include "GamePlay/Character/Hero/Hero_Motor.h"
 #include "GamePlay/Character/ObjectInit.h"
+#include "GamePlay/Items/ItemBox.h"
+#include "GamePlay/Items/TalentSpinBox.h"
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"
 #include "GamePlay/Managers/GamePlay_SpawnEnemies.h"
 #include "Scenes/StageLauncher.h"
@@ -30,9 +33,17 @@ class WeaponStageFixture : public GameSceneFixture {
   // Loads stage 1 with `hero` and runs its first frame; returns the live hero, held in place.
   engine::GameObject* StartHero(HeroID heroID) {
     engine::Random::InitState(11);
+    GameDatas::UnlockHero(heroID);
     GameDatas::heroSelected(heroID);
     if (!scenes::StartStage(eng(), 1)) return nullptr;
     if (auto* director = GamePlay_SpawnEnemies::Instance()) director->enabled(false);
+    // Nothing on the map for the guns but what the test places: the crates
+    // stay broken and the talent boxes go.
+    for (ItemBox* crate : eng().FindObjectsOfType<ItemBox>(true)) {
+      crate->StopAllRoutines();
+      crate->Activate(false);
+    }
+    for (TalentSpinBox* box : eng().FindObjectsOfType<TalentSpinBox>(true)) box->gameObject()->SetActive(false);
     hero = GamePlay_LoadCharacter::Instance()->hero();
     if (hero) hero->GetComponent<Hero_Motor>()->enabled(false);
     Frame();  // the hero's first frame: its weapons listen from here on
@@ -48,6 +59,8 @@ class WeaponStageFixture : public GameSceneFixture {
     if (!e) return nullptr;
     if (auto* init = e->GetComponent<ObjectInit>()) init->InitObject();
     if (auto* m = e->GetComponent<Enemy_Motor>()) m->enabled(chasing);
+    // Standing still: not even the step its start gave it.
+    if (auto* w = e->GetComponent<CharacterPointerMovement>(); w && !chasing) w->Stop();
     if (auto* a = e->GetComponent<Enemy_Attack>()) a->enabled(false);
     if (auto* d = e->GetComponent<Base_Data>()) d->maxHp = d->hp = health;
     e->transform().position(at);
