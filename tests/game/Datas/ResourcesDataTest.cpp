@@ -1,6 +1,7 @@
 // The content registry: the shipped content, lookups, and strict loading.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 
 #include <engine/core/Paths.h>
@@ -81,6 +82,25 @@ TEST_F(ResourcesDataTest, ShippedTextsExistAndTakeTheirValues) {
       check(ToString(talent->talentID) + " level " + std::to_string(level), talent->GetTalentDescribe(level));
   }
   EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// Each hero's own talents (its main gun and the talents that work on it) are
+// offered to that hero only; every other talent to every hero.
+TEST_F(ResourcesDataTest, EveryTalentBelongsToItsHero) {
+  const std::map<TalentID, HeroID> own = {
+      {TalentID::cannon, HeroID::raphen},          {TalentID::superCannon, HeroID::raphen},
+      {TalentID::chainSaw, HeroID::megan},         {TalentID::slashVortex, HeroID::megan},
+      {TalentID::missile, HeroID::zane},           {TalentID::laser, HeroID::brucy},
+      {TalentID::laserVortex, HeroID::brucy},      {TalentID::penetrating, HeroID::mike},
+      {TalentID::autobotAttack, HeroID::autobot},  {TalentID::bomb, HeroID::autobot},
+      {TalentID::throneAttack, HeroID::throne},    {TalentID::bigGun, HeroID::throne},
+      {TalentID::scythe, HeroID::deathGod},        {TalentID::cube, HeroID::matrix},
+  };
+  ASSERT_EQ(ResourcesData::GetTalentDatabases().size(), 31u);
+  for (const auto& talent : ResourcesData::GetTalentDatabases()) {
+    const auto it = own.find(talent->talentID);
+    EXPECT_EQ(talent->heroID, it == own.end() ? HeroID::none : it->second) << ToString(talent->talentID);
+  }
 }
 
 TEST_F(ResourcesDataTest, TheStageCountComesFromTheMaps) {
