@@ -1,5 +1,7 @@
 #include "Templates/HeroWeaponTemplates.h"
 
+#include <engine/anim/AnimationLoader.h>
+#include <engine/anim/Animator.h>
 #include <engine/core/Time.h>
 #include <engine/physics/BoxCollider2D.h>
 #include <engine/physics/CircleCollider2D.h>
@@ -27,6 +29,7 @@
 #include "GamePlay/Character/Hero/Weapon/Penetrating/Penetrating_Attack.h"
 #include "GamePlay/Character/Hero/Weapon/Penetrating/Penetrating_FindTarget.h"
 #include "GamePlay/Managers/StageLayers.h"
+#include "GamePlay/UIs/LoaderBar.h"
 #include "Scripts/Others/PointerMovement.h"
 #include "GamePlay/Weapons/Bullet.h"
 #include "GamePlay/Weapons/Laser.h"
@@ -123,6 +126,28 @@ Transform* Turret(GameObject& gun, const char* sprite) {
   return &body->transform();
 }
 
+// The gun's recoil at each shot: states "attack" (turret guns) and "fire"
+// (the cannon) on the gun's turning "Body".
+engine::Animator* Recoil(GameObject& gun) {
+  return gun.AddComponent<engine::Animator>(engine::AnimationLibrary::Controller("gun_shot"));
+}
+
+// The magazine's bar under the hero: a dark frame and the fill that the gun
+// colours (red loaded, white filling while it reloads).
+LoaderBar* MagazineBar(GameObject& gun) {
+  constexpr float kWidth = 1.2f, kHeight = 0.14f;
+  GameObject* bar = Child(gun, "Loader", {0.0f, -1.15f, 0.0f});
+  auto* frame = Sprite(*bar, "square", kGunOrder + 1);
+  frame->drawMode = SpriteRenderer::DrawMode::Sized;
+  frame->size = {kWidth + 0.06f, kHeight + 0.06f};
+  frame->color = engine::Color{0.0f, 0.0f, 0.0f, 0.6f};
+  auto* loader = bar->AddComponent<LoaderBar>();
+  loader->width = kWidth;
+  loader->height = kHeight;
+  loader->fill = Sprite(*Child(*bar, "Fill"), "square", kGunOrder + 2);
+  return loader;
+}
+
 // A point ahead of the hero's body: where the idle gun points.
 Transform* Head(Transform& body) { return &Child(*body.gameObject(), "GunHead", {0.0f, 2.0f, 0.0f})->transform(); }
 
@@ -136,6 +161,8 @@ void AddAutobot(GameObject& hero) {
   a->bulletSource = shots.autobot;
   for (float x : {-0.13f, 0.13f}) a->posAttacks.push_back(&Child(*turret->gameObject(), "Muzzle", {x, -0.7f, 0})->transform());
   a->timeReload = 4.0f;
+  a->loader = MagazineBar(*gun);
+  a->anim = Recoil(*gun);
 }
 
 void AddThrone(GameObject& hero) {
@@ -146,6 +173,8 @@ void AddThrone(GameObject& hero) {
   a->bulletSource = shots.throne;
   a->posAttack = &Child(*turret->gameObject(), "Muzzle", {0.0f, 0.75f, 0.0f})->transform();
   a->timeReload = 4.0f;
+  a->loader = MagazineBar(*gun);
+  a->anim = Recoil(*gun);
 }
 
 void AddMatrix(GameObject& hero, Transform& body) {
@@ -185,6 +214,7 @@ void AddCannon(GameObject& hero, Transform& body) {
   a->bulletSkillSource = shots.shellSkill;
   a->posAttack = &Child(*turret->gameObject(), "Muzzle", {0.0f, 0.8f, 0.0f})->transform();
   a->head = Head(body);
+  a->anim = Recoil(*gun);
 }
 
 void AddMissile(GameObject& hero, Transform& body) {
@@ -245,15 +275,18 @@ void RegisterHeroWeaponTemplates() {
     root.AddComponent<PointerMovement>()->speed = 9.0f;
     root.AddComponent<Missile>()->explosiveSource = blast;
   });
-  // A beam 8 units long from its origin along its up axis, lit for 0.25 s.
+  // A beam from its origin along its up axis, lit for 0.25 s. It is as long as
+  // the gun's finder reaches (sizes only grow it), so every enemy the finder
+  // chose is in the beam.
   shots.laser = Templates::Register("Laser_Brucy", [hit](GameObject& root) {
     root.layer(StageLayers::Bullet);
-    auto* box = root.AddComponent<engine::BoxCollider2D>(engine::Vector2{0.3f, 8.0f});
+    const float length = Laser_Attack::kRange;
+    auto* box = root.AddComponent<engine::BoxCollider2D>(engine::Vector2{0.3f, length});
     box->isTrigger(true);
-    box->offset({0.0f, 4.0f});
+    box->offset({0.0f, length / 2.0f});
     auto* look = Sprite(root, "laser_beam", kShotOrder);
     look->drawMode = SpriteRenderer::DrawMode::Sized;
-    look->size = {0.35f, 8.0f};
+    look->size = {0.35f, length};
     root.AddComponent<Laser>()->explosiveSource = hit;
     root.AddComponent<OffAfter>()->time = 0.25f;
   });

@@ -38,6 +38,10 @@
 #include "GamePlay/Weapons/Slash.h"
 #include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Datas/Talents/PenetratingDatabase.h"
+#include <engine/anim/Animator.h>
+#include <engine/render/SpriteRenderer.h>
+
+#include "GamePlay/UIs/LoaderBar.h"
 #include "game/GamePlay/Weapon/WeaponStageFixture.h"
 
 using engine::GameObject;
@@ -68,8 +72,12 @@ TEST_F(GunDetailsTest, MagazineGunsFireEveryMuzzlePerShotAndReloadOverFourSecond
     ASSERT_NE(StartHero(c.hero), nullptr);
     Magazine_Attack* gun = Gun<Magazine_Attack>();
     const int muzzles = c.hero == HeroID::autobot ? 2 : 1;
-    auto* bar = GameObject::Create("Loader")->AddComponent<engine::ui::Image>();
-    gun->loader = bar;
+    // The gun's own bar, drawn under the hero.
+    LoaderBar* bar = gun->loader;
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->fill, nullptr);
+    auto drawnFill = [bar] { return bar->fill->enabled() ? bar->fill->size.x / bar->width : 0.0f; };
+    ASSERT_NE(gun->anim, nullptr);
     // Nothing within 7: the magazine stays full and the turret rests.
     PlaceEnemy({7.5f, 0, 0});
     gun->bodyRotate->localRotation(engine::Quaternion::AngleAxis(70, Vector3::forward()));
@@ -86,6 +94,9 @@ TEST_F(GunDetailsTest, MagazineGunsFireEveryMuzzlePerShotAndReloadOverFourSecond
     EXPECT_EQ(bulletsSeen, muzzles);
     EXPECT_EQ(gun->countFire, full - 1);
     EXPECT_FLOAT_EQ(bar->fillAmount(), static_cast<float>(full - 1) / static_cast<float>(full));
+    EXPECT_FLOAT_EQ(drawnFill(), bar->fillAmount());
+    EXPECT_EQ(bar->color(), (engine::Color{1, 0, 0, 1})) << "loaded: red";
+    EXPECT_EQ(gun->anim->currentStateName(), "attack") << "the shot's recoil";
     // The last shot: the bar turns white and fills from 0 to 1 over 4 s, then loads red and full.
     gun->CountFire(1);
     while (gun->countFire == 1) Frame();
@@ -93,16 +104,20 @@ TEST_F(GunDetailsTest, MagazineGunsFireEveryMuzzlePerShotAndReloadOverFourSecond
     EXPECT_FALSE(gun->active());
     EXPECT_EQ(bar->color(), (engine::Color{1, 1, 1, 1}));
     EXPECT_LT(bar->fillAmount(), 0.05f);
+    EXPECT_LT(drawnFill(), 0.05f);
     // A level-up now only changes the next magazine.
     GamePlay_Data::AddTalent(c.talent);
     GamePlay_Data::AddTalent(c.talent);
     EXPECT_EQ(gun->countFire, 0);
     Seconds(2);
     EXPECT_NEAR(bar->fillAmount(), 0.5f, 0.03f);
+    EXPECT_NEAR(drawnFill(), 0.5f, 0.03f);
+    EXPECT_EQ(bar->color(), (engine::Color{1, 1, 1, 1})) << "white all through the reload";
     EXPECT_TRUE(gun->reloading());
     Seconds(2.1f);
     EXPECT_FALSE(gun->reloading());
     EXPECT_EQ(bar->color(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_GE(drawnFill(), static_cast<float>(gun->maxFire - 1) / static_cast<float>(gun->maxFire) - 1e-5f);
     EXPECT_GE(gun->countFire, gun->maxFire - 1) << "loaded with the new size, and firing again";
     EXPECT_NE(gun->maxFire, full);
   }
@@ -276,6 +291,24 @@ TEST_F(GunDetailsTest, LaserVolleysGoToTheNearestTargetsOnly) {
       EXPECT_LT(Hp(enemies[1]), 1e6f);
       EXPECT_LT(Hp(enemies[2]), 1e6f);
     }
+  }
+}
+
+TEST_F(GunDetailsTest, LaserBeamsHurtEveryEnemyTheirFinderChose) {
+  // Alone in range, each enemy draws the first volley; the beam must reach it.
+  const Vector3 places[] = {{2, 0, 0}, {0, 8.5f, 0}, {-9.5f, 0, 0}, {6.7f, -6.7f, 0}};
+  for (Vector3 at : places) {
+    SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+    ASSERT_NE(StartHero(HeroID::brucy), nullptr);
+    GameObject* enemy = PlaceEnemy(at, 1e6f);
+    int beams = 0;
+    for (int i = 0; i < 150; ++i) {
+      const int before = Alive<Laser>();
+      Frame();
+      beams += std::max(0, Alive<Laser>() - before);
+    }
+    EXPECT_EQ(beams, 1);
+    EXPECT_LT(Hp(enemy), 1e6f) << "the beam reached what the finder chose";
   }
 }
 

@@ -19,7 +19,7 @@ void Laser_Attack::OnCreate() {
 
 void Laser_Attack::OnStart() {
   Weapon_Attack::OnStart();
-  if (findTarget) findTarget->Range = 10.0f;
+  if (findTarget) findTarget->Range = kRange;
   Listen([this](const std::any& payload) { OnTalentChanged(payload); });
   countAttack = 2;
   ratioDamage = 1.0f;

@@ -16,6 +16,8 @@ class LaserDatabase;
 
 class Laser_Attack : public Weapon_Attack {
  public:
+  // How far from the hero the finder looks; the beam template is this long.
+  static constexpr float kRange = 10.0f;
   const engine::Template* laserSources = nullptr;  // the beam
   int countAttack = 2;
   float ratioDamage = 1.0f;

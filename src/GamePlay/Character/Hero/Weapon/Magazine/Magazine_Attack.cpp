@@ -5,10 +5,10 @@
 #include <engine/anim/Animator.h>
 #include <engine/core/Time.h>
 #include <engine/scene/GameObject.h>
-#include <engine/ui/Graphic.h>
 
 #include "GamePlay/Character/Base_FindTarget.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
+#include "GamePlay/UIs/LoaderBar.h"
 #include "GamePlay/Weapons/Bullet.h"
 #include "Scripts/ObjectPooling/PoolingManager.h"
 

@@ -18,18 +18,16 @@
 
 namespace engine {
 class Animator;
-namespace ui {
-class Image;
-}
 }  // namespace engine
 class Base_FindTarget;
+class LoaderBar;
 
 class Magazine_Attack : public Weapon_Attack {
  public:
   engine::Animator* anim = nullptr;       // template: plays "attack" at each shot
   engine::Transform* bodyRotate = nullptr;  // template: the turning part
   const engine::Template* bulletSource = nullptr;
-  engine::ui::Image* loader = nullptr;    // template: the magazine / reload bar
+  LoaderBar* loader = nullptr;            // template: the magazine / reload bar
   int countFire = 0;
   float timeReload = 4.0f;
   engine::Ref<engine::GameObject> target;
