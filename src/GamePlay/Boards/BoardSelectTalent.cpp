@@ -136,12 +136,21 @@ void BoardSelectTalent::SetStateElements() {
     if (!card) continue;
     if (picks == 0) card->SetState(0);
     else if (std::find(itemsSelected.begin(), itemsSelected.end(), card) != itemsSelected.end()) card->SetState(1);
-    else card->SetState(static_cast<int>(picks) < limit() ? 2 : 3);
+    else card->SetState(static_cast<int>(picks) < limit() && FitsSummary(card->talentID) ? 2 : 3);
   }
   Show(buttonRerollAds, picks == 0 && canRerollByAds);
   Show(buttonContinue, picks > 0);
   Show(buttonRerollCrystal, picks == 0);
   Show(buttonRerollFree, false);
+}
+
+// A further pick may not own more talents than the summary has slots: a new
+// talent needs a free slot; an upgrade or a consumable takes none.
+bool BoardSelectTalent::FitsSummary(TalentID id) const {
+  const TalentDatabase* record = ResourcesData::GetTalentDatabase(id);
+  if (record && record->consume) return true;
+  const std::map<TalentID, int>& owned = GamePlay_Data::GetTalents();
+  return owned.contains(id) || owned.size() < talentSummaryElements.size();
 }
 
 void BoardSelectTalent::AddItem(TalentElement* item) {

@@ -15,6 +15,7 @@
 #include <engine/ui/Label.h>
 
 #include "Scripts/BoardUIs/IBoard.h"
+#include "Scripts/Datas/TalentID.h"
 
 class TalentDatabase;
 class TalentElement;
@@ -46,6 +47,8 @@ class BoardSelectTalent : public engine::Component, public IBoard {
   void AddItem(TalentElement* item);
   // How many picks one opening allows.
   int limit() const;
+  // Whether picking this talent keeps the owned talents within the summary.
+  bool FitsSummary(TalentID id) const;
 
   void CloseDelay();
   void RerollByGem();

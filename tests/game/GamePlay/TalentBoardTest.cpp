@@ -375,6 +375,40 @@ TEST_F(TalentBoardTest, ExtraPicksCostAVideoUpToTheLimitOfTheOpening) {
   }
 }
 
+TEST_F(TalentBoardTest, VideoPicksNeverOwnMoreTalentsThanTheSummaryHolds) {
+  // One slot is free; the cards offer new talents and one upgrade, in the order given.
+  struct Case {
+    const char* what;
+    bool newAt[3];       // card i offers a talent not owned yet
+    int videoStates[2];  // the states of cards 1 and 2, each read before its video
+  } cases[] = {
+      {"a new talent fills the last slot", {true, true, false}, {3, 2}},
+      {"an upgrade first leaves the slot", {false, true, true}, {2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(2, GameMode::normal, {{"watch_video_talent_3", true}});
+    Open();  // the stage's first board: the second allows three picks
+    controller->CloseBoard("BoardSelectTalent");
+    const std::size_t slots = board->talentSummaryElements.size();
+    const std::vector<TalentID> ids = Common(slots + 2);
+    for (std::size_t i = 0; i + 1 < slots; ++i) Own(ids[i], 1);
+    Open();
+    std::size_t fresh = slots - 1;
+    for (int i = 0; i < 3; ++i) board->elements[static_cast<std::size_t>(i)]->Setup(c.newAt[i] ? ids[fresh++] : ids[0]);
+    board->elements[0]->Select();
+    GameDatas::RemoveAdsForever(true);
+    for (int i = 0; i < 2; ++i) {
+      TalentElement* card = board->elements[static_cast<std::size_t>(i + 1)];
+      EXPECT_EQ(card->state(), c.videoStates[i]) << "card " << i + 1;
+      if (card->state() == 2) card->WatchVideo();
+      EXPECT_LE(GamePlay_Data::GetTalents().size(), slots);
+    }
+    EXPECT_EQ(GamePlay_Data::GetTalents().size(), slots);
+    GameDatas::RemoveAdsForever(false);
+  }
+}
+
 TEST_F(TalentBoardTest, RedrawsAreOfferedOnceEachBeforeTheFirstPick) {
   Start(2);
   Open();
