@@ -59,7 +59,10 @@ struct Stage {
       : shots(shotsPerFrame) {
     Paths::SetDataDir((std::filesystem::temp_directory_path() / "bench-stage-enemies").string());
     GameApp::Setup(engine);
-    if (gunHero != HeroID::none) GameDatas::heroSelected(gunHero);
+    if (gunHero != HeroID::none) {
+      GameDatas::UnlockHero(gunHero);
+      GameDatas::heroSelected(gunHero);
+    }
     scenes::StartStage(engine, 1);
     // Diamonds the hero picks up raise its level, and the talent board would pause the stage.
     if (auto* exp = engine.FindObjectOfType<ExpCatcher>()) GameObject::Destroy(exp);

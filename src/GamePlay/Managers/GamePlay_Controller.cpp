@@ -27,7 +27,10 @@
 
 void GamePlay_Controller::OnCreate() {
   SceneSingleton::OnCreate();
-  // Before the hero loader builds the hero: its stats and skill reload read the totals.
+  // Before the hero loader builds the hero: the hero it builds must be owned
+  // (the revive board can only select owned heroes), and its stats and skill
+  // reload read the totals.
+  GameSetup::KeepOwnedHero();
   EquipmentValues::CaculateData();
 }
 

@@ -1,12 +1,25 @@
 #include "Scripts/Datas/GameSetup.h"
 
+#include <engine/core/Log.h>
 #include <engine/core/StaticState.h>
 
 #include "Scripts/Datas/GameTournamentSetup.h"
+#include "Scripts/Datas/Characters/HeroDatabase.h"
 #include "Scripts/Datas/GameDatas.h"
+#include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Others/RemoteConfigClient.h"
 
 HeroID GameSetup::heroSelected() { return gameMode == GameMode::tryHero ? heroTry : GameDatas::heroSelected(); }
+
+void GameSetup::KeepOwnedHero() {
+  if (gameMode == GameMode::tryHero) return;
+  const HeroID saved = GameDatas::heroSelected();
+  const HeroDatabase* record = ResourcesData::GetHeroDatabase(saved);
+  if (record && !record->commingSoon && record->unlocked()) return;
+  constexpr HeroID kDefault = HeroID::raphen;
+  engine::Log::Warning("the saved hero " + ToString(saved) + " is not unlocked; the stage plays " + ToString(kDefault));
+  GameDatas::heroSelected(kDefault);
+}
 
 DroneID GameSetup::droneSelected() { return GameDatas::droneSelected(); }
 

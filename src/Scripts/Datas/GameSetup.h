@@ -19,6 +19,10 @@ class GameSetup {
 
   // The trial hero in mode tryHero, else the saved hero.
   static HeroID heroSelected();
+  // Called as a stage starts: a saved hero that the player does not own (a
+  // hand-edited or restored save) gives way to the default hero, saved, with
+  // a log line. A hero trial plays its hero unowned.
+  static void KeepOwnedHero();
   static DroneID droneSelected();
   // A normal tournament run rescues hostages.
   static bool rescuedHostageActivate();

@@ -278,4 +278,35 @@ TEST_F(HeroDeathTest, ALockedHeroRowKeepsTheSelection) {
   EXPECT_FALSE(locked->selectedObj->activeSelf());
 }
 
+TEST_F(HeroDeathTest, ASavedHeroNotOwnedGivesWayToTheDefaultThatCanBeRevivedAndEnded) {
+  struct Case {
+    const char* what;
+    HeroID saved;
+    bool owned;
+    HeroID plays;
+  } cases[] = {
+      {"a restored save names a hero never bought", HeroID::throne, false, HeroID::raphen},
+      {"an owned hero plays", HeroID::megan, true, HeroID::megan},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.owned) GameDatas::UnlockHero(c.saved);
+    GameDatas::heroSelected(c.saved);
+    Start();
+    EXPECT_EQ(Hero()->GetComponent<Hero_Data>()->database->heroID, c.plays);
+    EXPECT_EQ(GameDatas::heroSelected(), c.plays) << "the save names a hero the player has";
+    KnockDown();
+    Seconds(4.2);
+    ASSERT_TRUE(Open("BoardReborn"));
+    ASSERT_NE(Reborn()->item(), nullptr) << "the board selects the live hero";
+    Reborn()->RebornAction();
+    Frame();
+    EXPECT_FALSE(Open("BoardReborn"));
+    EXPECT_EQ(TimeGame::TimeScalePauseGame(), 1.0f) << "play goes on";
+    EXPECT_TRUE(Hero()->activeInHierarchy());
+    controller->EndGame(false);
+    EXPECT_TRUE(Open("BoardDefeat"));
+  }
+}
+
 }  // namespace

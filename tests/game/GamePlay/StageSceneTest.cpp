@@ -7,6 +7,9 @@
 #include <engine/render/Camera.h>
 #include <engine/render/Screen.h>
 #include <engine/scene/GameObject.h>
+#include <engine/scene/Scene.h>
+#include <engine/ui/Selectable.h>
+#include <engine/services/AdMediationStandIn.h>
 
 #include "GamePlay/Camera/CameraFollower.h"
 #include "GamePlay/Character/Hero/Hero_Data.h"
@@ -15,6 +18,20 @@
 #include "GamePlay/Managers/GamePlay_Controller.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"
+#include "GamePlay/Managers/GamePlay_SpawnEnemies.h"
+#include "GamePlay/Character/Damager.h"
+#include "GamePlay/Items/TalentSpinBox.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
+#include "Scripts/BoardUIs/Boards/AdsConfirmManager.h"
+#include "Scripts/BoardUIs/Boards/PopupAdsConfirm.h"
+#include "Scripts/Others/ServiceManager.h"
+#include "Shares/Advertisment/AdsManager/AdsManager.h"
+#include "Shares/Advertisment/WatchAds.h"
+#include "Scripts/BoardUIs/Boards/GameNotice.h"
+#include "Scripts/BoardUIs/Boards/PopupNotice.h"
+#include "Scripts/BoardUIs/Popup_UIs.h"
+#include "Scripts/Others/ButtonSounds.h"
+#include "Scripts/Others/TimeGame.h"
 #include "GamePlay/Maps/Map.h"
 #include "GamePlay/UIs/SkillLoader.h"
 #include "GamePlay/Character/Hero/Weapon/Magnet/Magnet.h"
@@ -45,6 +62,7 @@ class StageSceneTest : public gametest::GameSceneFixture {
 };
 
 TEST_F(StageSceneTest, LoadsWithTheSavedHeroAtItsStartAndTheMapBeforeTheFirstFrame) {
+  GameDatas::UnlockHero(HeroID::zane);
   GameDatas::heroSelected(HeroID::zane);
   // Left over from elsewhere: the controller totals the (empty) equipment again before the hero is built.
   EquipmentValues::current.percentageHp = 50;
