@@ -9,6 +9,8 @@
 #include <engine/scene/GameObject.h>
 #include <engine/ui/Canvas.h>
 
+#include "Scripts/Others/PhaseInput.h"
+
 void Joystick::OnCreate() {
   SceneSingleton::OnCreate();
   if (!camView) {
@@ -105,7 +107,8 @@ void Joystick::OnUpdate() {
   if (engine::Input::touchSupported()) {
     for (int i = 0; i < engine::Input::touchCount(); ++i) {
       const engine::Touch& touch = engine::Input::GetTouch(i);
-      if (pointerID == -1 && touch.phase == engine::TouchPhase::Began) {
+      // A touch that begins on an open board or popup is theirs, not the stick's.
+      if (pointerID == -1 && touch.phase == engine::TouchPhase::Began && !PhaseInput::IsOverOpenBoard(touch.position)) {
         JumpTo(WorldPoint(touch.position));
         pointerID = touch.fingerId;
       }
@@ -113,7 +116,7 @@ void Joystick::OnUpdate() {
       if (touch.fingerId == pointerID) Follow(WorldPoint(touch.position));
     }
   } else {
-    if (engine::Input::GetMouseButtonDown(0)) {
+    if (engine::Input::GetMouseButtonDown(0) && !PhaseInput::IsOverOpenBoard(engine::Input::mousePosition())) {
       JumpTo(WorldPoint(engine::Input::mousePosition()));
       pointerID = 0;
     }

@@ -2,7 +2,12 @@
 
 #include <engine/input/Input.h>
 #include <engine/scene/Engine.h>
+#include <engine/scene/GameObject.h>
+#include <engine/ui/Graphic.h>
 #include <engine/ui/UiSystem.h>
+
+#include "Scripts/BoardUIs/Board_UIs.h"
+#include "Scripts/BoardUIs/Popup_UIs.h"
 
 bool PhaseInput::IsTouchDown() {
   if (engine::Input::touchSupported()) return engine::Input::AnyTouchBegan();
@@ -18,4 +23,21 @@ bool PhaseInput::IsPointerOverObject() {
     return false;
   }
   return ui->events().IsOverUI(engine::Input::mousePosition());
+}
+
+bool PhaseInput::IsOverOpenBoard(engine::Vector2 screen) {
+  auto* ui = engine::Engine::Current().GetSystem<engine::ui::UiSystem>();
+  if (!ui) return false;
+  const Board_UIs* boards = Board_UIs::Instance();
+  const Popup_UIs* popups = Popup_UIs::Instance();
+  if (!(boards && boards->IsBoardOpening()) && !Popup_UIs::IsPopupOpening()) return false;
+  // Any element hit there, not only the topmost (an overlay may lie above it).
+  for (const engine::ui::RaycastHit& hit : ui->events().RaycastAll(screen)) {
+    for (engine::Transform* t = hit.graphic ? hit.graphic->transform() : nullptr; t; t = t->parent()) {
+      if (boards && boards->IsBoardOpening(t->gameObject())) return true;
+      const engine::Transform* parent = t->parent();
+      if (popups && parent && parent->gameObject() == popups->gameObject()) return true;
+    }
+  }
+  return false;
 }

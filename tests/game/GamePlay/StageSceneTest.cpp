@@ -149,6 +149,49 @@ TEST_F(StageSceneTest, TheHeroDrivesByTheJoystickStaysInsideTheMapAndTheCameraFo
   EXPECT_LT(Vector3::Distance(stopped, hero->transform().position()), 0.11f);
 }
 
+TEST_F(StageSceneTest, ADragThatBeginsOnAnOpenBoardOrPopupNeverSteersTheHero) {
+  enum class Cover { none, popup, board };
+  struct Case {
+    const char* what;
+    Cover cover;
+    bool steers;
+  } cases[] = {
+      {"nothing open", Cover::none, true},
+      {"a notice over the stage", Cover::popup, false},
+      {"a board, closed while the finger stays down", Cover::board, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(scenes::StartStage(eng(), 1));
+    if (auto* waves = GamePlay_SpawnEnemies::Instance()) waves->enabled(false);
+    Frames(2);
+    engine::GameObject* hero = GamePlay_LoadCharacter::Instance()->hero();
+    if (c.cover == Cover::popup) GameNotice::PushNotice("notice");
+    if (c.cover == Cover::board) {
+      ASSERT_NE(GamePlay_Controller::Instance()->OpenAndReturnBoard("BoardSelectTalent"), nullptr);
+    }
+    Frame();
+    // The first touch also ends the hero's walk to the centre at the start.
+    const Vector2 down{300, 400};
+    engine::Input::InjectTouchDown(1, down);
+    Frame();
+    engine::Input::InjectTouchMove(1, down + Vector2{150, 0});
+    Frame();
+    if (c.cover == Cover::board) GamePlay_Controller::Instance()->CloseBoard("BoardSelectTalent");
+    // (A step the hero made before the board paused lands with the first physics steps after it.)
+    Frames(3);
+    const Vector3 start = hero->transform().position();
+    Frames(60);
+    const float moved = Vector3::Distance(start, hero->transform().position());
+    EXPECT_EQ(Joystick::Instance()->pointerID == 1, c.steers);
+    EXPECT_EQ(moved > 2.0f, c.steers) << moved;
+    EXPECT_EQ(moved < 1e-3f, !c.steers) << moved;
+    engine::Input::InjectTouchUp(1, down + Vector2{150, 0});
+    Frames(2);
+    engine::Input::Reset();
+  }
+}
+
 TEST_F(StageSceneTest, AHeroChangeKeepsThePlaceRefillsTheButtonAndRestoresTheTalentsAFrameLater) {
   ASSERT_TRUE(scenes::StartStage(eng(), 2));
   Frames(30);
