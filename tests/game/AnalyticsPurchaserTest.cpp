@@ -14,6 +14,7 @@
 
 #include "GameFixture.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
+#include "Scripts/BoardUIs/IBoard.h"
 #include "Scripts/BoardUIs/Popup_UIs.h"
 #include "Scripts/BoardUIs/Boards/PopupConfirm.h"
 #include "Scripts/BoardUIs/Boards/PopupNotice.h"
@@ -42,7 +43,13 @@ class AnalyticsPurchaserTest : public gametest::GameFixture {
     GamePurchaser::UseStore(store_ = std::make_shared<engine::StorePurchaseStandIn>());
     engine::Engine::RegisterScene("SpendScene", [](engine::Scene&) {
       auto* boards = GameObject::Create("Board_UIs");
+      // A shop board the confirm can lead to.
+      struct ShopBoard : engine::Component, IBoard {
+        void OnBegin() override {}
+        void OnClose() override {}
+      };
       auto* shop = GameObject::Create("BoardShop", &boards->transform());
+      shop->AddComponent<ShopBoard>();
       shop->SetActive(false);
       boards->AddComponent<Board_UIs>();
       auto* popups = GameObject::Create("Popup_UIs");

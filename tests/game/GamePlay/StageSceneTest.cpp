@@ -192,6 +192,18 @@ TEST_F(StageSceneTest, ADragThatBeginsOnAnOpenBoardOrPopupNeverSteersTheHero) {
   }
 }
 
+TEST_F(StageSceneTest, LackingGoldOrGemsInAStageWithoutAShopOnlyTellsThePlayer) {
+  ASSERT_TRUE(scenes::StartStage(eng(), 1));
+  Frame();
+  ASSERT_EQ(Board_UIs::Instance()->GetBoard("BoardShop"), nullptr) << "the stage has no shop board yet";
+  for (void (*push)() : {&GameNotice::PushNoticeNotEnoughGold, &GameNotice::PushNoticeNotEnoughGem}) {
+    push();
+    EXPECT_TRUE(Popup_UIs::IsPopupOpening("NoticePopup"));
+    EXPECT_FALSE(Popup_UIs::IsPopupOpening("ConfirmPopup")) << "no OK that leads nowhere";
+    Popup_UIs::OpenPopup<PopupNotice>("NoticePopup")->gameObject()->SetActive(false);
+  }
+}
+
 TEST_F(StageSceneTest, AHeroChangeKeepsThePlaceRefillsTheButtonAndRestoresTheTalentsAFrameLater) {
   ASSERT_TRUE(scenes::StartStage(eng(), 2));
   Frames(30);

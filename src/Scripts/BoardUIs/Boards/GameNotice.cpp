@@ -19,11 +19,18 @@ std::function<bool()>& ShopOpenQuery() {
   return query;
 }
 
-// The language texts take the icon as {0}.
+bool SceneHasShop() {
+  const Board_UIs* b = Board_UIs::Instance();
+  return b && b->GetBoard("BoardShop");
+}
+
+// The language texts take the icon as {0}. The confirm offers the way to the
+// shop board; a scene without one (or with the shop tab already open) only
+// tells the player, rather than offering an OK that leads nowhere.
 void NotEnough(const char* key, const char* icon) {
   const std::string text = StringFormat::Format(language::LanguageManager::GetText(key), {icon});
   const auto& shopOpen = ShopOpenQuery();
-  if (shopOpen && shopOpen())
+  if ((shopOpen && shopOpen()) || !SceneHasShop())
     GameNotice::PushNotice(text);
   else
     GameNotice::PushConfirm(text, GameNotice::OpenBoardShop, nullptr);
