@@ -1,6 +1,6 @@
 // The maps of the thirty stages: a ground of the stage's colour inside its
-// area box, walls around it, rocks that stop the way and trees that fade
-// while something stands under them.
+// area box, walls around it, rocks that stop the way, trees that fade while
+// something stands under them, breakable crates and two talent boxes.
 #include <string>
 
 #include <engine/core/Random.h>
@@ -27,6 +27,11 @@ namespace templates {
 namespace {
 
 constexpr int kStages = 30;
+constexpr const char* kCrateTemplate = "ItemBox";
+constexpr const char* kTalentBoxTemplate = "TalentSpinBox";
+constexpr int kCrateColumns = 4;
+constexpr int kCrateRows = 3;
+constexpr Vector2 kHeroStart{-4.0f, 0.0f};
 
 // Ground colours by group of five stages: grass, sand, snow, rock, lava, night.
 constexpr Color kGround[] = {{0.45f, 0.68f, 0.36f}, {0.86f, 0.76f, 0.52f}, {0.86f, 0.9f, 0.95f},
@@ -114,6 +119,27 @@ void BuildMap(GameObject& root, int stage) {
     tree->AddComponent<engine::CircleCollider2D>(1.0f)->isTrigger(true);
     tree->AddComponent<SpriteRenderer>("map_tree")->sortingOrder = 20;
     tree->AddComponent<BigObject>();
+  }
+
+  // Crates spread over the map in a grid of cells, one in each cell at a
+  // place of the stage's own; the talent boxes stand farther out, left and
+  // right of the start. A crate moves 2 units each time it comes back, so
+  // each keeps 4 units inside the walls.
+  const engine::Template* crate = engine::Templates::Find(kCrateTemplate);
+  const engine::Template* talentBox = engine::Templates::Find(kTalentBoxTemplate);
+  const float cellX = (size.x - 8.0f) / static_cast<float>(kCrateColumns);
+  const float cellY = (size.y - 8.0f) / static_cast<float>(kCrateRows);
+  for (int cx = 0; cx < kCrateColumns && crate; ++cx)
+    for (int cy = 0; cy < kCrateRows; ++cy) {
+      const Vector3 at{-hx + 4.0f + cellX * (static_cast<float>(cx) + 0.2f + 0.6f * Unit(seed)),
+                       -hy + 4.0f + cellY * (static_cast<float>(cy) + 0.2f + 0.6f * Unit(seed)), 0};
+      if (Vector2::Distance({at.x, at.y}, kHeroStart) < 5.0f) continue;
+      crate->build(*Piece(root, kCrateTemplate, at));
+    }
+  for (float side : {-1.0f, 1.0f}) {
+    if (!talentBox) break;
+    const Vector3 at{side * (hx - 8.0f), (Unit(seed) - 0.5f) * (size.y - 12.0f), 0};
+    talentBox->build(*Piece(root, kTalentBoxTemplate, at));
   }
 }
 

@@ -3,11 +3,20 @@
 #include <engine/scene/GameObject.h>
 
 #include "GamePlay/Managers/GamePlay_Controller.h"
+#include "Scripts/BoardUIs/Board_UIs.h"
+
+namespace {
+constexpr const char* kBoardName = "BoardTalentSpin";
+}  // namespace
 
 void TalentSpinBox::TakeDamage(Damager&) { Pick(); }
 
 void TalentSpinBox::Pick() {
   if (!gameObject()->activeInHierarchy()) return;
-  if (auto* controller = GamePlay_Controller::Instance()) controller->OpenAndReturnBoard("BoardTalentSpin");
+  // Opening a board pauses the stage, so a scene without the wheel keeps the
+  // box standing rather than pausing with nothing to close.
+  Board_UIs* boards = Board_UIs::Instance();
+  if (!boards || !boards->GetBoard(kBoardName)) return;
+  if (auto* controller = GamePlay_Controller::Instance()) controller->OpenAndReturnBoard(kBoardName);
   gameObject()->SetActive(false);
 }

@@ -204,6 +204,18 @@ TEST_F(StageSceneTest, LackingGoldOrGemsInAStageWithoutAShopOnlyTellsThePlayer) 
   }
 }
 
+TEST_F(StageSceneTest, AHitTalentBoxNeverLeavesTheStagePausedWithNothingOpen) {
+  ASSERT_TRUE(scenes::StartStage(eng(), 1));
+  Frame();
+  std::vector<TalentSpinBox*> boxes = eng().FindObjectsOfType<TalentSpinBox>();
+  ASSERT_FALSE(boxes.empty()) << "the map places talent boxes";
+  Damager hit(1.0f, nullptr);
+  boxes[0]->TakeDamage(hit);
+  const bool wheel = Board_UIs::Instance()->IsBoardOpening("BoardTalentSpin");
+  EXPECT_EQ(TimeGame::TimeScalePauseGame(), wheel ? 0.0f : 1.0f);
+  EXPECT_EQ(boxes[0]->gameObject()->activeSelf(), !wheel) << "the box goes with the wheel it opened";
+}
+
 TEST_F(StageSceneTest, AHeroChangeKeepsThePlaceRefillsTheButtonAndRestoresTheTalentsAFrameLater) {
   ASSERT_TRUE(scenes::StartStage(eng(), 2));
   Frames(30);
