@@ -323,6 +323,6 @@ void BuildGamePlayScene(engine::Scene& scene) {
   BuildGamePlayStage(scene);
 }
 
-void RegisterGamePlayScene() { engine::Engine::RegisterScene("GamePlay", BuildGamePlayScene); }
+void RegisterGamePlayScene() { engine::Engine::RegisterScene("GamePlay", WithButtonSounds(BuildGamePlayScene)); }
 
 }  // namespace scenes

@@ -40,8 +40,9 @@ void BuildPolicyBoard(Transform* boards) {
   body->hAlign = ui::Label::HAlign::Center;
   MakeButton("ButtonPolicy", panel->transform(), {-150, -72}, {250, 64}, "ui_button", Color::FromBytes(70, 120, 220),
              Text("policy_read"), 24, [policy] { policy->OnClickLinkPolicy(); });
-  MakeButton("ButtonAccept", panel->transform(), {150, -72}, {250, 64}, "ui_button", Color::FromBytes(72, 190, 96),
-             Text("policy_accept"), 26, [policy] { policy->OnClickAcept(); });
+  AddKeys(MakeButton("ButtonAccept", panel->transform(), {150, -72}, {250, 64}, "ui_button", Color::FromBytes(72, 190, 96),
+                     Text("policy_accept"), 26, [policy] { policy->OnClickAcept(); }),
+          kMainKeys);
   board->SetActive(false);
 }
 
@@ -74,8 +75,9 @@ void BuildStartScreen() {
   controllerObject->AddComponent<ConfigLoader>();
   controllerObject->AddComponent<VersionChecker>();
 
-  MakeButton("ButtonContinue", root, {0, -20}, {340, 100}, "ui_button", Color::FromBytes(72, 190, 96),
-             Text("start_continue"), 42, [controller] { controller->Continue(); });
+  AddKeys(MakeButton("ButtonContinue", root, {0, -20}, {340, 100}, "ui_button", Color::FromBytes(72, 190, 96),
+                     Text("start_continue"), 42, [controller] { controller->Continue(); }),
+          kMainKeys);
   MakeButton("ButtonMoreGame", root, {0, -135}, {260, 72}, "ui_button", Color::FromBytes(70, 120, 220),
              Text("start_more_games"), 26, [controller] { controller->MoreGame(); });
 
@@ -104,9 +106,9 @@ void BuildGamePlay(engine::Scene& scene) { BuildGamePlayScene(scene); }
 }  // namespace
 
 void RegisterGameScenes() {
-  engine::Engine::RegisterScene(kGameStart, BuildGameStart);
-  engine::Engine::RegisterScene(kGameMenu, BuildGameMenu);
-  engine::Engine::RegisterScene(kGamePlay, BuildGamePlay);
+  engine::Engine::RegisterScene(kGameStart, WithButtonSounds(BuildGameStart));
+  engine::Engine::RegisterScene(kGameMenu, WithButtonSounds(BuildGameMenu));
+  engine::Engine::RegisterScene(kGamePlay, WithButtonSounds(BuildGamePlay));
 }
 
 }  // namespace scenes

@@ -2,12 +2,17 @@
 
 #include <engine/anim/AnimationLoader.h>
 #include <engine/anim/Animator.h>
+#include <engine/scene/Scene.h>
 #include <engine/scene/Template.h>
 
 #include "Scripts/BoardUIs/Board_UIs.h"
 #include "Scripts/BoardUIs/Popup_UIs.h"
+#include "Scripts/Others/ButtonKeyBoard.h"
+#include "Scripts/Others/ButtonSounds.h"
 #include "Scripts/BoardUIs/Boards/Description.h"
 #include "Scripts/BoardUIs/Boards/GameLayout.h"
+#include "Scripts/BoardUIs/Boards/AdsConfirmManager.h"
+#include "Scripts/BoardUIs/Boards/PopupAdsConfirm.h"
 #include "Scripts/BoardUIs/Boards/PopupConfirm.h"
 #include "Scripts/BoardUIs/Boards/PopupNotice.h"
 #include "Scripts/Language/LanguageManager.h"
@@ -60,8 +65,10 @@ void BuildPopups(const PopupsBuilder& own) {
   noticeComp->describeText = MakeLabel("Text", noticePanel, {0, 40}, {560, 180}, "", 28, palette::text);
   noticeComp->describeText->hAlign = ui::Label::HAlign::Center;
   noticeComp->describeText->vAlign = ui::Label::VAlign::Middle;
-  MakeButton("ButtonOk", noticePanel, {0, -105}, {200, 70}, "ui_button", palette::ok, "OK", 30,
-             [noticeComp] { noticeComp->Close(); });
+  auto* noticeOk = MakeButton("ButtonOk", noticePanel, {0, -105}, {200, 70}, "ui_button", palette::ok, "OK", 30,
+                              [noticeComp] { noticeComp->Close(); });
+  AddKeys(noticeOk, kMainKeys);
+  AddKeys(noticeOk, kBackKeys);
   notice->SetActive(false);
 
   auto* confirm = MakePopupFrame("ConfirmPopup", &popups->transform(), {660, 340});
@@ -70,10 +77,12 @@ void BuildPopups(const PopupsBuilder& own) {
   confirmComp->describeText = MakeLabel("Text", confirmPanel, {0, 45}, {600, 190}, "", 28, palette::text);
   confirmComp->describeText->hAlign = ui::Label::HAlign::Center;
   confirmComp->describeText->vAlign = ui::Label::VAlign::Middle;
-  MakeButton("ButtonOk", confirmPanel, {-130, -110}, {210, 70}, "ui_button", palette::ok, "OK", 30,
-             [confirmComp] { confirmComp->OnOk(); });
-  MakeButton("ButtonCancel", confirmPanel, {130, -110}, {210, 70}, "ui_button", palette::cancel,
-             language::LanguageManager::GetText("button_cancel"), 30, [confirmComp] { confirmComp->OnCancel(); });
+  AddKeys(MakeButton("ButtonOk", confirmPanel, {-130, -110}, {210, 70}, "ui_button", palette::ok, "OK", 30,
+                     [confirmComp] { confirmComp->OnOk(); }),
+          kMainKeys);
+  AddKeys(MakeButton("ButtonCancel", confirmPanel, {130, -110}, {210, 70}, "ui_button", palette::cancel,
+                     language::LanguageManager::GetText("button_cancel"), 30, [confirmComp] { confirmComp->OnCancel(); }),
+          kBackKeys);
   confirm->SetActive(false);
 
   auto* tooltip = MakeStretched("Description", &popups->transform())->gameObject();
@@ -83,6 +92,18 @@ void BuildPopups(const PopupsBuilder& own) {
   description->describeText = MakeLabel("Text", board->transform(), {0, 0}, {330, 120}, "", 22, palette::text);
   tooltip->SetActive(false);
   if (own) own(&popups->transform());
+
+  // The rewarded-video countdown: 3, 2, 1 in real time, then the video.
+  auto* ads = MakeStretched("PopupAdsConfirm", &popups->transform())->gameObject();
+  ads->AddComponent<ui::Image>()->color(palette::dim);
+  auto* countdown = ads->AddComponent<PopupAdsConfirm>();
+  countdown->countText = MakeLabel("Count", &ads->transform(), {0, 0}, {320, 220}, "3", 150, palette::text);
+  countdown->countText->hAlign = ui::Label::HAlign::Center;
+  countdown->countText->vAlign = ui::Label::VAlign::Middle;
+  if (auto controller = engine::AnimationLibrary::Controller("ads_countdown"))
+    ads->AddComponent<engine::Animator>(controller, engine::AnimatorUpdateMode::Unscaled);
+  ads->SetActive(false);
+  GameObject::Create("AdsConfirmManager", canvas->transform())->AddComponent<AdsConfirmManager>()->popup = countdown;
 
   popups->AddComponent<Popup_UIs>();
 
@@ -164,6 +185,28 @@ void BuildSceneRoots(const BoardsBuilder& boards, const PopupsBuilder& popups) {
   BuildPopups(popups);
   BuildLoadingOverlay();
   GameObject::Create("PoolingManager")->AddComponent<PoolingManager>();
+}
+
+void AddKeys(ui::Button* button, std::initializer_list<engine::Key> keys) {
+  if (!button) return;
+  for (engine::Key key : keys) button->gameObject()->AddComponent<ButtonKeyBoard>()->keyCode = key;
+}
+
+void AddButtonSounds(engine::Scene& scene) {
+  auto sound = [](engine::GameObject* o) {
+    if (!o->GetComponent<ButtonSounds>()) o->AddComponent<ButtonSounds>();
+  };
+  for (GameObject* root : scene.GetRootGameObjects()) {
+    for (ui::Button* b : root->GetComponentsInChildren<ui::Button>(true)) sound(b->gameObject());
+    for (ui::Toggle* t : root->GetComponentsInChildren<ui::Toggle>(true)) sound(t->gameObject());
+  }
+}
+
+std::function<void(engine::Scene&)> WithButtonSounds(std::function<void(engine::Scene&)> build) {
+  return [build = std::move(build)](engine::Scene& scene) {
+    build(scene);
+    AddButtonSounds(scene);
+  };
 }
 
 }  // namespace scenes

@@ -2,7 +2,10 @@
 // Builders the scene data uses: UI elements, and the roots every game scene
 // holds (loading overlay, board stack, popups, busy overlay, object pool).
 #include <functional>
+#include <initializer_list>
 #include <string>
+
+#include <engine/input/Key.h>
 
 #include <engine/math/Color.h>
 #include <engine/math/Vector2.h>
@@ -13,6 +16,10 @@
 #include <engine/ui/Label.h>
 #include <engine/ui/RectTransform.h>
 #include <engine/ui/Selectable.h>
+
+namespace engine {
+class Scene;
+}
 
 namespace scenes {
 
@@ -41,6 +48,18 @@ engine::ui::Label* MakeLabel(const std::string& name, engine::Transform* parent,
 engine::ui::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 pos,
                                engine::Vector2 size, const std::string& sprite, engine::Color color,
                                const std::string& caption, float fontSize, std::function<void()> onClick);
+
+// Keyboard shortcuts for a button: each key clicks it while nothing covers it.
+// Boards use Escape to close or go back, Enter and Space for the main action.
+void AddKeys(engine::ui::Button* button, std::initializer_list<engine::Key> keys);
+inline constexpr std::initializer_list<engine::Key> kMainKeys = {engine::Key::Return, engine::Key::Space};
+inline constexpr std::initializer_list<engine::Key> kBackKeys = {engine::Key::Escape};
+
+// Every button and toggle of the scene plays "click_ui" when used, unless it
+// names its own sound (a ButtonSounds of its own). Run once the scene is built.
+void AddButtonSounds(engine::Scene& scene);
+// A scene builder that adds the button sounds after `build`.
+std::function<void(engine::Scene&)> WithButtonSounds(std::function<void(engine::Scene&)> build);
 
 // Boards the scene adds under its Board_UIs (each inactive, carrying an IBoard).
 using BoardsBuilder = std::function<void(engine::Transform* boards)>;

@@ -136,9 +136,10 @@ void BuildTalentBoard(Transform* boards) {
   talents->buttonRerollFree = MakeButton("ButtonRerollFree", t, {0, -290}, {240, 74}, "ui_button", palette::ok,
                                          Text("reroll"), 24, [talents] { talents->RerollFree(); })
                                   ->gameObject();
-  talents->buttonContinue = MakeButton("ButtonContinue", t, {300, -290}, {240, 74}, "ui_button", palette::ok,
-                                       Text("button_continue"), 28, [talents] { talents->CloseDelay(); })
-                                ->gameObject();
+  auto* next = MakeButton("ButtonContinue", t, {300, -290}, {240, 74}, "ui_button", palette::ok, Text("button_continue"),
+                          28, [talents] { talents->CloseDelay(); });
+  AddKeys(next, kMainKeys);
+  talents->buttonContinue = next->gameObject();
   board->SetActive(false);
 }
 
@@ -172,8 +173,9 @@ void BuildRebornBoard(Transform* boards) {
   reborn->buttonFree = MakeButton("ButtonRebornFree", p, {80, -200}, {260, 80}, "ui_button", palette::ok,
                                   Text("reborn_free"), 28, [reborn] { reborn->RebornFree(); })
                            ->gameObject();
-  MakeButton("ButtonCancel", p, {330, -200}, {180, 64}, "ui_button", palette::cancel, Text("button_cancel"), 24,
-             [reborn] { reborn->CancelReborn(); });
+  AddKeys(MakeButton("ButtonCancel", p, {330, -200}, {180, 64}, "ui_button", palette::cancel, Text("button_cancel"), 24,
+                     [reborn] { reborn->CancelReborn(); }),
+          kBackKeys);
   board->SetActive(false);
 }
 
@@ -221,12 +223,14 @@ void BuildVictoryBoard(Transform* boards) {
                               ->gameObject();
   auto* claimed = Centered(MakeLabel("Claimed", p, {0, -196}, {300, 62}, "<b>" + Text("victory_x2_claimed") + "</b>", 26, palette::ok));
   victory->claimedAds = claimed->gameObject();
-  MakeButton("ButtonHome", p, {-250, -268}, {200, 64}, "ui_button", kBlue, Text("button_home"), 26,
-             [victory] { victory->Home(); });
+  AddKeys(MakeButton("ButtonHome", p, {-250, -268}, {200, 64}, "ui_button", kBlue, Text("button_home"), 26,
+                     [victory] { victory->Home(); }),
+          kBackKeys);
   MakeButton("ButtonPlayAgain", p, {0, -268}, {220, 64}, "ui_button", kBlue, Text("button_play_again"), 26,
              [victory] { victory->PlayAgain(); });
-  MakeButton("ButtonNext", p, {250, -268}, {200, 64}, "ui_button", palette::ok, Text("button_next"), 26,
-             [victory] { victory->Next(); });
+  AddKeys(MakeButton("ButtonNext", p, {250, -268}, {200, 64}, "ui_button", palette::ok, Text("button_next"), 26,
+                     [victory] { victory->Next(); }),
+          kMainKeys);
   // The bar starts once the board shows: a frame after it opened, when the
   // stage has filled the board's record and set it up.
   struct StartBar : engine::Component {
@@ -251,10 +255,12 @@ void BuildDefeatBoard(Transform* boards) {
   MakeImage("Broken", p, {0, 210}, {120, 120}, "broken_shield", Color::white())->raycastTarget = false;
   Title(p, {0, 140}, Text("defeat_title"), 52)->color(Color::FromBytes(255, 120, 110));
   BuildResultCommon(defeat, p);
-  MakeButton("ButtonContinue", p, {-150, -180}, {240, 70}, "ui_button", kBlue, Text("button_continue"), 28,
-             [defeat] { defeat->Continue(); });
-  MakeButton("ButtonPlayAgain", p, {150, -180}, {240, 70}, "ui_button", palette::ok, Text("button_play_again"), 28,
-             [defeat] { defeat->PlayAgain(); });
+  AddKeys(MakeButton("ButtonContinue", p, {-150, -180}, {240, 70}, "ui_button", kBlue, Text("button_continue"), 28,
+                     [defeat] { defeat->Continue(); }),
+          kBackKeys);
+  AddKeys(MakeButton("ButtonPlayAgain", p, {150, -180}, {240, 70}, "ui_button", palette::ok, Text("button_play_again"),
+                     28, [defeat] { defeat->PlayAgain(); }),
+          kMainKeys);
   board->SetActive(false);
 }
 

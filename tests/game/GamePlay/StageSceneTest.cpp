@@ -204,6 +204,72 @@ TEST_F(StageSceneTest, LackingGoldOrGemsInAStageWithoutAShopOnlyTellsThePlayer) 
   }
 }
 
+TEST_F(StageSceneTest, ARewardedVideoInAStageCountsDownThreeRealSecondsFirst) {
+  engine::AdStandInSettings settings;
+  settings.loadSeconds = 0.5;
+  settings.showSeconds = 1.0;
+  auto ads = std::make_shared<engine::AdMediationStandIn>(settings, &eng().clock());
+  AdsManager::UseMediation(ads);
+  ServiceManager::Device().SetInternetReachable(true);
+  ASSERT_TRUE(scenes::StartStage(eng(), 1));
+  AdsManager::CreateInstance();
+  for (int i = 0; i < 180 && !WatchAds::IsLoadedVideoRewarded(); ++i) Frame();
+  ASSERT_TRUE(WatchAds::IsLoadedVideoRewarded());
+  ASSERT_NE(AdsConfirmManager::Instance(), nullptr) << "the stage carries the countdown";
+  PopupAdsConfirm* countdown = AdsConfirmManager::Instance()->popup;
+  ASSERT_NE(countdown, nullptr);
+  int rewarded = 0;
+  WatchAds::WatchRewardedVideo([&] { ++rewarded; });
+  EXPECT_TRUE(countdown->gameObject()->activeSelf());
+  EXPECT_EQ(TimeGame::TimeScaleAds(), 0.0f);
+  std::vector<std::string> shown;
+  for (int i = 0; i < 200 && countdown->gameObject()->activeSelf(); ++i) {
+    if (shown.empty() || shown.back() != countdown->countText->text()) shown.push_back(countdown->countText->text());
+    EXPECT_FALSE(ads->Showing().has_value()) << "no video before the count ends";
+    Frame();
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
+  for (int i = 0; i < 240 && rewarded == 0; ++i) Frame();
+  EXPECT_EQ(rewarded, 1);
+  Frames(2);
+  EXPECT_EQ(TimeGame::TimeScaleAds(), 1.0f);
+  AdsManager::UseMediation(nullptr);
+}
+
+TEST_F(StageSceneTest, EveryButtonClicksAndTheConfirmAnswersItsKeys) {
+  ASSERT_TRUE(scenes::StartStage(eng(), 1));
+  Frame();
+  int buttons = 0;
+  std::vector<engine::ui::Button*> found;
+  for (engine::GameObject* root : eng().ActiveScene()->GetRootGameObjects())
+    for (engine::ui::Button* b : root->GetComponentsInChildren<engine::ui::Button>(true)) found.push_back(b);
+  for (engine::ui::Button* b : found) {
+    ++buttons;
+    auto* sound = b->GetComponent<ButtonSounds>();
+    ASSERT_NE(sound, nullptr) << b->gameObject()->name();
+    EXPECT_EQ(sound->soundName, "click_ui");
+  }
+  EXPECT_GT(buttons, 10);
+  // Enter takes the confirm's OK, Escape its cancel (once the loading doors have opened).
+  Frames(180);
+  struct Case {
+    engine::Key key;
+    int ok, cancel;
+  } cases[] = {{engine::Key::Return, 1, 0}, {engine::Key::Space, 1, 0}, {engine::Key::Escape, 0, 1}};
+  for (const Case& c : cases) {
+    int ok = 0, cancel = 0;
+    GameNotice::PushConfirm("sure?", [&] { ++ok; }, [&] { ++cancel; });
+    Frame();
+    engine::Input::InjectKey(c.key, true);
+    Frame();
+    engine::Input::InjectKey(c.key, false);
+    Frame();
+    EXPECT_EQ(ok, c.ok) << static_cast<int>(c.key);
+    EXPECT_EQ(cancel, c.cancel) << static_cast<int>(c.key);
+    EXPECT_FALSE(Popup_UIs::IsPopupOpening("ConfirmPopup"));
+  }
+}
+
 TEST_F(StageSceneTest, AHitTalentBoxNeverLeavesTheStagePausedWithNothingOpen) {
   ASSERT_TRUE(scenes::StartStage(eng(), 1));
   Frame();
