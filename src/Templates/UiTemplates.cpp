@@ -12,6 +12,8 @@
 
 #include "GamePlay/Boards/HeroRebornItem.h"
 #include "Scripts/Datas/Gifts/GiftIcon.h"
+#include "Scripts/Others/EquipmentPreview.h"
+#include "Scripts/Others/ImageUI.h"
 #include "Templates/TemplateParts.h"
 
 using engine::Color;
@@ -23,19 +25,43 @@ namespace ui = engine::ui;
 namespace templates {
 namespace {
 
+ui::Label* SmallLabel(GameObject& o, Vector2 size, Vector2 at, float fontSize) {
+  Rect(o, size)->anchoredPosition(at);
+  auto* label = o.AddComponent<ui::Label>();
+  label->fontSize = fontSize;
+  label->hAlign = ui::Label::HAlign::Center;
+  label->raycastTarget = false;
+  return label;
+}
+
 void GiftIconTemplate(const char* kind, const char* sprite) {
   Templates::Register(std::string("GiftIcon_") + kind, [sprite](GameObject& root) {
     Image(root, "rounded_panel", {110, 110}, Color::FromBytes(30, 38, 66))->raycastTarget = false;
     root.AddComponent<ui::LayoutElement>();
     auto* icon = Child(root, "Icon");
     Image(*icon, sprite, {84, 84})->raycastTarget = false;
-    auto* count = Child(root, "Count");
-    Rect(*count, {104, 34})->anchoredPosition({0, -38});
-    auto* label = count->AddComponent<ui::Label>();
-    label->fontSize = 26;
-    label->hAlign = ui::Label::HAlign::Center;
-    label->raycastTarget = false;
-    root.AddComponent<GiftIcon>()->countText = label;
+    root.AddComponent<GiftIcon>()->countText = SmallLabel(*Child(root, "Count"), {104, 34}, {0, -38}, 26);
+  });
+}
+
+// An equipment gift shows the item it grants: the rank frame, the kind's
+// icon and its level.
+void EquipmentGiftIconTemplate() {
+  Templates::Register("GiftIcon_Equipment", [](GameObject& root) {
+    root.AddComponent<ui::LayoutElement>();
+    Rect(root, {110, 110});
+    auto* frame = Child(root, "Rank");
+    Image(*frame, "equipment_rank_1", {110, 110})->raycastTarget = false;
+    auto* rank = frame->AddComponent<ImageUI>();
+    rank->updateImage = false;
+    for (int r = 1; r <= 6; ++r) rank->sprs.push_back("equipment_rank_" + std::to_string(r));
+    auto* icon = Child(root, "Icon");
+    auto* preview = root.AddComponent<EquipmentPreview>();
+    preview->icon = Image(*icon, "gift_equipment", {84, 84});
+    preview->icon->raycastTarget = false;
+    preview->levelText = SmallLabel(*Child(root, "Level"), {104, 30}, {0, 38}, 22);
+    preview->rankUI = rank;
+    root.AddComponent<GiftIcon>()->countText = SmallLabel(*Child(root, "Count"), {104, 34}, {0, -38}, 26);
   });
 }
 
@@ -55,7 +81,7 @@ void RegisterUiTemplates() {
   GiftIconTemplate("Gold", "gold_icon");
   GiftIconTemplate("Gem", "gem_icon");
   GiftIconTemplate("Drone", "gift_drone");
-  GiftIconTemplate("Equipment", "gift_equipment");
+  EquipmentGiftIconTemplate();
   GiftIconTemplate("Hero", "gift_hero");
 
   for (const Preview& p : kPreviews)

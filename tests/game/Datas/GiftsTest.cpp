@@ -3,7 +3,16 @@
 #include "Scripts/Datas/Gifts/EquipmentGift.h"
 #include "Scripts/Datas/Gifts/GoldGift.h"
 #include "Scripts/Datas/Gifts/HeroGift.h"
+#include "Scripts/ObjectPooling/PoolingManager.h"
+#include "Scripts/Others/EquipmentPreview.h"
+#include "Scripts/Others/ImageUI.h"
+#include "Templates/UiTemplates.h"
 #include "game/Datas/ContentTestSupport.h"
+
+#include <engine/render/Sprite.h>
+#include <engine/scene/GameObject.h>
+#include <engine/scene/Template.h>
+#include <engine/ui/Graphic.h>
 
 namespace {
 
@@ -45,6 +54,41 @@ TEST_F(GiftsTest, AnEquipmentGiftAddsOneItemWhateverItsCount) {
   EXPECT_EQ(GameDatas::GetRankEquipment(EquipmentID::wheel, items[0]), 4);
   EXPECT_EQ(GameDatas::GetLevelEquipment(EquipmentID::wheel, items[0]), 1);
   EXPECT_EQ(GameDatas::GetUsedEquipment(EquipmentID::wheel, items[0]), -1);
+}
+
+TEST_F(GiftsTest, AnEquipmentGiftIconShowsTheItemItGrants) {
+  auto registry = std::make_unique<ResourcesData>();
+  auto core = std::make_unique<EquipmentDatabase>();
+  core->equipmentID = EquipmentID::core;
+  core->icon = "gift_equipment";
+  registry->equipmentDatabases.push_back(std::move(core));
+  ResourcesData::Use(std::move(registry));
+  templates::RegisterUiTemplates();
+  const engine::Template* source = engine::Templates::Find("GiftIcon_Equipment");
+  ASSERT_NE(source, nullptr);
+  auto* pool = engine::GameObject::Create("Pool");
+  pool->SetActive(false);
+  pool->AddComponent<PoolingManager>()->sources = {source};
+  pool->SetActive(true);
+  auto* parent = engine::GameObject::Create("Icons");
+  for (int rank : {1, 4, 6}) {
+    SCOPED_TRACE(rank);
+    auto gift = Asset<EquipmentGift>(1);
+    gift->source = "GiftIcon_Equipment";
+    gift->equipmentID = EquipmentID::core;
+    gift->rank = rank;
+    engine::GameObject* icon = gift->GetObject(&parent->transform());
+    ASSERT_NE(icon, nullptr);
+    auto* preview = icon->GetComponent<EquipmentPreview>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->levelText->text(), "Lv. 1");
+    ASSERT_NE(preview->icon->sprite(), nullptr);
+    EXPECT_EQ(preview->icon->sprite()->name, "gift_equipment");
+    const engine::ui::Image* frame = preview->rankUI->GetComponent<engine::ui::Image>();
+    ASSERT_NE(frame->sprite(), nullptr);
+    EXPECT_EQ(frame->sprite()->name, "equipment_rank_" + std::to_string(rank));
+    icon->SetActive(false);
+  }
 }
 
 TEST_F(GiftsTest, AHeroGiftUnlocksTheHero) {

@@ -2,6 +2,9 @@
 
 #include "Scripts/Datas/ContentReader.h"
 #include "Scripts/Datas/ResourcesData.h"
+#include "Scripts/Others/EquipmentPreview.h"
+
+#include <engine/scene/GameObject.h>
 
 void EquipmentGift::ReadOwn(ContentReader& reader) {
   equipmentID = reader.Enum(kEquipmentIDNames, "equipmentID");
@@ -13,4 +16,12 @@ void EquipmentGift::ReadOwn(ContentReader& reader) {
 void EquipmentGift::Use() const {
   if (const EquipmentDatabase* record = ResourcesData::GetEquipmentDatabase(equipmentID))
     record->CreateEquipment(rank);
+}
+
+engine::GameObject* EquipmentGift::GetObject(engine::Transform* parent) const {
+  engine::GameObject* icon = Gift::GetObject(parent);
+  const EquipmentDatabase* record = ResourcesData::GetEquipmentDatabase(equipmentID);
+  if (auto* preview = icon && record ? icon->GetComponent<EquipmentPreview>() : nullptr)
+    preview->Setup(*record, EquipmentProperty{rank, 1, -1});
+  return icon;
 }

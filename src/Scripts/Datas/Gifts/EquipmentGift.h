@@ -10,6 +10,8 @@ class EquipmentGift : public Gift {
 
   std::unique_ptr<Gift> Clone() const override { return std::make_unique<EquipmentGift>(*this); }
   void Use() const override;
+  // The base icon, drawn as the new item: the kind's icon, "Lv. 1" and the rank frame.
+  engine::GameObject* GetObject(engine::Transform* parent) const override;
 
  protected:
   void ReadOwn(ContentReader& reader) override;
