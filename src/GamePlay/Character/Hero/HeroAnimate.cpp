@@ -1,10 +1,21 @@
 #include "GamePlay/Character/Hero/HeroAnimate.h"
 
+#include <vector>
+
 #include <engine/anim/Animator.h>
 #include <engine/scene/GameObject.h>
 
+#include "GamePlay/Character/Hero/Weapon/Weapon_Attack.h"
+
 void HeroAnimate::OnCreate() {
-  anim = GetComponentInChildren<engine::Animator>(true);
+  // The body's animator: the guns carry their own (their shot's recoil).
+  std::vector<engine::Animator*> animators;
+  gameObject()->GetComponentsInChildren(animators, true);
+  for (engine::Animator* a : animators)
+    if (!a->GetComponent<Weapon_Attack>()) {
+      anim = a;
+      break;
+    }
   pos = transform()->position();
 }
 

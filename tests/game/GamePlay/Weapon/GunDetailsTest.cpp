@@ -41,6 +41,7 @@
 #include <engine/anim/Animator.h>
 #include <engine/render/SpriteRenderer.h>
 
+#include "GamePlay/Character/Hero/HeroAnimate.h"
 #include "GamePlay/UIs/LoaderBar.h"
 #include "game/GamePlay/Weapon/WeaponStageFixture.h"
 
@@ -78,6 +79,7 @@ TEST_F(GunDetailsTest, MagazineGunsFireEveryMuzzlePerShotAndReloadOverFourSecond
     ASSERT_NE(bar->fill, nullptr);
     auto drawnFill = [bar] { return bar->fill->enabled() ? bar->fill->size.x / bar->width : 0.0f; };
     ASSERT_NE(gun->anim, nullptr);
+    EXPECT_NE(hero->GetComponent<HeroAnimate>()->anim, gun->anim) << "the run animation is the body's";
     // Nothing within 7: the magazine stays full and the turret rests.
     PlaceEnemy({7.5f, 0, 0});
     gun->bodyRotate->localRotation(engine::Quaternion::AngleAxis(70, Vector3::forward()));
