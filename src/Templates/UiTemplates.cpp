@@ -12,6 +12,7 @@
 
 #include "GamePlay/Boards/HeroRebornItem.h"
 #include "Scripts/Datas/Gifts/GiftIcon.h"
+#include "Scripts/Others/ButtonSounds.h"
 #include "Scripts/Others/EquipmentPreview.h"
 #include "Scripts/Others/ImageUI.h"
 #include "Templates/TemplateParts.h"
@@ -107,6 +108,7 @@ void RegisterUiTemplates() {
     auto* button = root.AddComponent<ui::Button>();
     button->targetGraphic = back;
     button->onClick.Add([item] { item->Select(); });
+    root.AddComponent<ButtonSounds>();
   });
 
   Templates::Register("TalentStarPoc", [](GameObject& root) {

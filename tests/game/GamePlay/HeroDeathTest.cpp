@@ -30,6 +30,7 @@
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Datas/GameSetup.h"
 #include "Scripts/ObjectPooling/PoolingManager.h"
+#include "Scripts/Others/ButtonSounds.h"
 #include "Scripts/Others/EventDispatcher.h"
 #include "Scripts/Others/EventListener.h"
 #include "Scripts/Others/TimeGame.h"
@@ -299,6 +300,7 @@ TEST_F(HeroDeathTest, ASavedHeroNotOwnedGivesWayToTheDefaultThatCanBeRevivedAndE
     Seconds(4.2);
     ASSERT_TRUE(Open("BoardReborn"));
     ASSERT_NE(Reborn()->item(), nullptr) << "the board selects the live hero";
+    for (GameObject* row : Reborn()->heroStruct.objs) EXPECT_NE(row->GetComponent<ButtonSounds>(), nullptr) << "rows click";
     Reborn()->RebornAction();
     Frame();
     EXPECT_FALSE(Open("BoardReborn"));
