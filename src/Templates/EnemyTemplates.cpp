@@ -136,9 +136,9 @@ void BuildEnemyCore(GameObject& root, const Shared& shared, float health, float 
   root.AddComponent<Base_TakeDamage>();
   // Dynamic, so that the pushes of shots and blades move it (kinematic only
   // while frozen); its drag eats a push in a few tenths of a second. A boss
-  // weighs ten ordinary enemies.
+  // weighs a hundred ordinary enemies: pushes hardly move it.
   auto* body = root.AddComponent<engine::Rigidbody2D>();
-  body->mass(boss ? 10.0f : 1.0f);
+  body->mass(boss ? 100.0f : 1.0f);
   body->drag(10.0f);
   root.AddComponent<engine::CircleCollider2D>(radius)->isTrigger(true);
   if (boss) root.AddComponent<Boss_Controller>();

@@ -36,15 +36,17 @@ TEST_F(KnockbackTest, APushMovesAnEnemyByItsForceUnlessFrozen) {
     Vector2 force;
     bool frozen;
     float slide;
+    const char* kind = "Enemy_Slime";
   } cases[] = {
       {"scythe-sized push", {1000, 0}, false, 2.0f},
       {"bullet-sized push", {0, 300}, false, 0.6f},
       {"frozen", {1000, 0}, true, 0.0f},
+      {"a boss hardly moves", {1000, 0}, false, 0.02f, "Boss_Crusher"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_NE(QuietHero(), nullptr);
-    GameObject* e = PlaceEnemy({0, -5, 0});
+    GameObject* e = PlaceEnemy({0, -5, 0}, 1000.0f, false, c.kind);
     ASSERT_NE(e, nullptr);
     auto* body = e->GetComponent<Rigidbody2D>();
     EXPECT_FALSE(body->isKinematic()) << "pushes reach a living enemy";
@@ -54,7 +56,7 @@ TEST_F(KnockbackTest, APushMovesAnEnemyByItsForceUnlessFrozen) {
     body->AddForce(c.force);
     Seconds(1.5f);
     const Vector2 moved = Vector2(e->transform().position()) - start;
-    EXPECT_NEAR(moved.magnitude(), c.slide, 0.05f);
+    EXPECT_NEAR(moved.magnitude(), c.slide, 0.01f + c.slide * 0.03f);
     if (c.slide > 0) {
       EXPECT_GT(Vector2::Dot(moved, c.force), 0.0f) << "along the push";
     }
