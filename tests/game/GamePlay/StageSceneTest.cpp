@@ -28,6 +28,7 @@
 #include "Shares/Advertisment/AdsManager/AdsManager.h"
 #include "Shares/Advertisment/WatchAds.h"
 #include "Scripts/BoardUIs/Boards/GameNotice.h"
+#include "Scripts/BoardUIs/Boards/PopupConfirm.h"
 #include "Scripts/BoardUIs/Boards/PopupNotice.h"
 #include "Scripts/BoardUIs/Popup_UIs.h"
 #include "Scripts/Others/ButtonSounds.h"
@@ -192,15 +193,23 @@ TEST_F(StageSceneTest, ADragThatBeginsOnAnOpenBoardOrPopupNeverSteersTheHero) {
   }
 }
 
-TEST_F(StageSceneTest, LackingGoldOrGemsInAStageWithoutAShopOnlyTellsThePlayer) {
+TEST_F(StageSceneTest, LackingGoldOrGemsInAStageOffersOnlyAShopThatExists) {
   ASSERT_TRUE(scenes::StartStage(eng(), 1));
   Frame();
-  ASSERT_EQ(Board_UIs::Instance()->GetBoard("BoardShop"), nullptr) << "the stage has no shop board yet";
+  // A confirm whose OK leads to the shop where the stage has a shop board,
+  // else the plain notice: never an OK that leads nowhere.
+  const bool shop = Board_UIs::Instance()->GetBoard("BoardShop") != nullptr;
   for (void (*push)() : {&GameNotice::PushNoticeNotEnoughGold, &GameNotice::PushNoticeNotEnoughGem}) {
     push();
-    EXPECT_TRUE(Popup_UIs::IsPopupOpening("NoticePopup"));
-    EXPECT_FALSE(Popup_UIs::IsPopupOpening("ConfirmPopup")) << "no OK that leads nowhere";
-    Popup_UIs::OpenPopup<PopupNotice>("NoticePopup")->gameObject()->SetActive(false);
+    EXPECT_EQ(Popup_UIs::IsPopupOpening("ConfirmPopup"), shop);
+    EXPECT_EQ(Popup_UIs::IsPopupOpening("NoticePopup"), !shop);
+    if (shop) {
+      Popup_UIs::OpenPopup<PopupConfirm>("ConfirmPopup")->OnOk();
+      EXPECT_TRUE(Board_UIs::Instance()->IsBoardOpening("BoardShop"));
+      GamePlay_Controller::Instance()->CloseBoard("BoardShop");
+    } else {
+      Popup_UIs::OpenPopup<PopupNotice>("NoticePopup")->gameObject()->SetActive(false);
+    }
   }
 }
 
