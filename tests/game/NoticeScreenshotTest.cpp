@@ -10,30 +10,14 @@
 
 #include "Scripts/BoardUIs/Board_UIs.h"
 #include "Scripts/BoardUIs/Popup_UIs.h"
-#include "GameSceneFixture.h"
+#include "game/SceneScreenshotFixture.h"
 #include "Scenes/GameScenes.h"
 #include "Scripts/BoardUIs/Boards/GameNotice.h"
 #include "Scripts/BoardUIs/Boards/PopupConfirm.h"
 #include "Scripts/BoardUIs/Boards/PopupNotice.h"
 
 namespace {
-class NoticeScreenshotTest : public gametest::GameSceneFixture {
- public:
-  void SetUp() override {
-    GameSceneFixture::SetUp();
-    engine::RenderOptions r;
-    r.headless = true;
-    render = &eng().AddSystem<engine::RenderSystem>(r);
-    eng().GetSystem<engine::ui::UiSystem>()->AttachTo(*render);
-  }
-  // Pixels of the picture that differ from the same scene without the popup.
-  static int Changed(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
-    int n = 0;
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
-    return n;
-  }
-  engine::RenderSystem* render = nullptr;
-};
+class NoticeScreenshotTest : public gametest::SceneScreenshotFixture {};
 }  // namespace
 
 TEST_F(NoticeScreenshotTest, NoticeAndConfirmShowTheirTextsOverTheBoard) {
@@ -52,9 +36,7 @@ TEST_F(NoticeScreenshotTest, NoticeAndConfirmShowTheirTextsOverTheBoard) {
   EXPECT_EQ(notice->describeText->text(), "Servers are busy.\nTry again later.");
   ASSERT_TRUE(render->Capture(withNotice, w, h));
   EXPECT_GT(Changed(before, withNotice), w * h / 50) << "the notice is drawn";
-  const std::filesystem::path out = std::filesystem::path(ENGINE_SOURCE_DIR) / "build";
-  std::filesystem::create_directories(out);
-  render->Screenshot((out / "notice-over-board.png").string());
+  Save("notice-over-board.png");
   notice->Close();
 
   int ok = 0;
@@ -65,7 +47,7 @@ TEST_F(NoticeScreenshotTest, NoticeAndConfirmShowTheirTextsOverTheBoard) {
   EXPECT_EQ(confirm->describeText->text(), "Spend 50 gems?");
   ASSERT_TRUE(render->Capture(withConfirm, w, h));
   EXPECT_GT(Changed(before, withConfirm), w * h / 50);
-  render->Screenshot((out / "confirm-over-board.png").string());
+  Save("confirm-over-board.png");
   confirm->OnOk();
   EXPECT_EQ(ok, 1);
 }

@@ -30,7 +30,12 @@
 #include "Scripts/Loading/LoadingManager.h"
 #include "Scripts/Others/EventDispatcher.h"
 #include "Scripts/Others/StringFormat.h"
+#include "Scripts/Others/AudioManager.h"
+#include "Scripts/Others/ScrollRectFixed.h"
 #include "Scripts/SavePrefs/SavePrefs.h"
+#include <algorithm>
+#include <engine/audio/AudioSource.h>
+#include <engine/audio/AudioClip.h>
 #include "game/GameSceneFixture.h"
 
 using engine::GameObject;
@@ -298,6 +303,35 @@ TEST_F(MenuMapTest, TheChoiceBoardOpensTheDifficultiesTheStarsAllow) {
 }  // namespace
 
 namespace {
+TEST_F(MenuMapTest, TheMapOpensCentredOnTheReachedStageWithTheMenuMusic) {
+  struct Case {
+    int stage;
+  };
+  for (const Case c : {Case{1}, Case{12}, Case{24}}) {
+    SCOPED_TRACE(c.stage);
+    GameDatas::StageCurrent(c.stage);
+    Load();
+    Frames(120);
+    ScrollRectFixed* scroll = select->scrollRect();
+    ASSERT_NE(scroll, nullptr);
+    const float d = scroll->contentSize().y - scroll->viewportSize().y;
+    ASSERT_GT(d, 0.0f);
+    const float y = Node(c.stage)->transform()->localPosition().y;
+    EXPECT_NEAR(scroll->normalizedPosition().y, std::clamp((d * 0.5f + y) / d, 0.0f, 1.0f), 0.01f);
+    ASSERT_NE(AudioManager::Instance()->currentMusic(), nullptr);
+    EXPECT_EQ(AudioManager::Instance()->currentMusic()->clip()->name(), "menu_soundTrack");
+  }
+  // Stage 12 sits inside the view: its node is on screen, between the bars.
+  GameDatas::StageCurrent(12);
+  Load();
+  Frames(120);
+  engine::Vector3 node[4], view[4];
+  Node(12)->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(node);
+  select->scrollRect()->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(view);
+  EXPECT_GT(node[0].y, view[0].y);
+  EXPECT_LT(node[1].y, view[1].y);
+}
+
 TEST_F(MenuMapTest, TheBannerLandsOnThePageItTurnedTo) {
   Load();
   auto* snap = eng().FindObjectOfType<moreGame::ScrollRectSnap>();

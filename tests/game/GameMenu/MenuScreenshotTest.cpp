@@ -1,4 +1,5 @@
-// The menu as drawn: the map, and the stage choice board over it.
+// The menu as drawn: the map, the stage choice board, the zone chest and the
+// settings board over it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,30 +15,10 @@
 #include "Scripts/Others/ScrollRectFixed.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
 #include "Scripts/Datas/GameDatas.h"
-#include "game/GameSceneFixture.h"
+#include "game/SceneScreenshotFixture.h"
 
 namespace {
-class MenuScreenshotTest : public gametest::GameSceneFixture {
- public:
-  void SetUp() override {
-    GameSceneFixture::SetUp();
-    engine::RenderOptions r;
-    r.headless = true;
-    render = &eng().AddSystem<engine::RenderSystem>(r);
-    eng().GetSystem<engine::ui::UiSystem>()->AttachTo(*render);
-  }
-  static int Changed(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
-    int n = 0;
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
-    return n;
-  }
-  void Save(const char* name) {
-    const std::filesystem::path out = std::filesystem::path(ENGINE_SOURCE_DIR) / "build";
-    std::filesystem::create_directories(out);
-    render->Screenshot((out / name).string());
-  }
-  engine::RenderSystem* render = nullptr;
-};
+class MenuScreenshotTest : public gametest::SceneScreenshotFixture {};
 }  // namespace
 
 TEST_F(MenuScreenshotTest, TheChoiceBoardIsDrawnOverTheMap) {
