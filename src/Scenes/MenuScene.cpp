@@ -371,7 +371,14 @@ void BuildMenuCanvas() {
   version->gameObject()->AddComponent<VersionDisplay>();
 
   // After the tab bar: the schedule's return from a hero trial follows its first choice.
-  GameObject::Create("GameMenu_Controller", root)->AddComponent<GameMenu_Controller>();
+  auto* controller = GameObject::Create("GameMenu_Controller", root)->AddComponent<GameMenu_Controller>();
+  // The controller's two links, at the home page's lower left.
+  Transform* home = &menu->GetTab(2)->transform();
+  auto* links = Anchored("Links", home, {0, 0}, {0, 0}, {0, 0}, {16, 16}, {200, 140});
+  MakeButton("ButtonFeedback", links->transform(), {0, 36}, {190, 58}, "ui_button", kBlue, Text("menu_feedback"), 22,
+             [controller] { controller->Feedback(); });
+  MakeButton("ButtonCrossGame", links->transform(), {0, -32}, {190, 58}, "ui_button", kBlue, Text("start_more_games"),
+             22, [controller] { controller->OpenCrossGame(); });
 }
 
 // ---- boards and popups

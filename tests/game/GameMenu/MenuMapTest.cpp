@@ -11,7 +11,9 @@
 #include <engine/ui/RectTransform.h>
 
 #include "GameMenu/Boards/BoardSelectLevel/BoardSelectLevel.h"
+#include "GameMenu/Manager/GameMenu_Controller.h"
 #include "GameMenu/Menu/IMenuItem.h"
+#include "Scripts/Others/Link.h"
 #include "GameMenu/Menu/Menu.h"
 #include "GameMenu/Tabs/TabHome/PopupRemindUpgrade.h"
 #include "GameMenu/Tabs/TabHome/SelectStage.h"
@@ -34,6 +36,7 @@
 #include "Scripts/Others/ScrollRectFixed.h"
 #include "Scripts/SavePrefs/SavePrefs.h"
 #include <algorithm>
+#include <engine/core/Time.h>
 #include <engine/audio/AudioSource.h>
 #include <engine/audio/AudioClip.h>
 #include "game/GameSceneFixture.h"
@@ -330,6 +333,38 @@ TEST_F(MenuMapTest, TheMapOpensCentredOnTheReachedStageWithTheMenuMusic) {
   select->scrollRect()->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(view);
   EXPECT_GT(node[0].y, view[0].y);
   EXPECT_LT(node[1].y, view[1].y);
+}
+
+TEST_F(MenuMapTest, TheHomePageLinksOpenTheGamesStorePages) {
+  Load();
+  GameMenu_Controller* controller = eng().FindObjectOfType<GameMenu_Controller>();
+  ASSERT_NE(controller, nullptr);
+  controller->Feedback();
+  controller->OpenCrossGame();
+  EXPECT_EQ(opened, (std::vector<std::string>{Link::linkGame(), Link::linkCrossGame()}));
+}
+
+TEST_F(MenuMapTest, AStarGainedPopsInAfterTwoRealSeconds) {
+  GameDatas::StageCurrent(3);
+  GameDatas::SetStarStage(1, 1);
+  Load();
+  StageStar* row = Node(1)->star;
+  ASSERT_EQ(row->stars.size(), 3u);
+  EXPECT_TRUE(row->stars[0]->activeSelf());
+  EXPECT_FALSE(row->stars[1]->activeSelf());
+  engine::Time::timeScale(0.0f);  // real time: it runs while the game is paused
+  row->StarUp(2);
+  Frames(110);
+  EXPECT_TRUE(row->stars[0]->activeSelf());
+  EXPECT_FALSE(row->stars[1]->activeSelf()) << "still waiting";
+  Frames(15);
+  EXPECT_TRUE(row->stars[1]->activeSelf());
+  EXPECT_FALSE(row->stars[2]->activeSelf());
+  bool sounded = false;
+  for (auto* source : AudioManager::Instance()->soundSources())
+    sounded = sounded || (source->clip() && source->clip()->name() == "star" && source->isPlaying());
+  EXPECT_TRUE(sounded);
+  engine::Time::timeScale(1.0f);
 }
 
 TEST_F(MenuMapTest, TheBannerLandsOnThePageItTurnedTo) {
