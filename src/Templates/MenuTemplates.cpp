@@ -10,7 +10,7 @@
 
 #include "GameMenu/Tabs/TabHome/ChestZone.h"
 #include "GameMenu/Tabs/TabHome/ZoneBarrier.h"
-#include "GameMenu/UIs/EquipmentPreview.h"
+#include "Scripts/Others/EquipmentPreview.h"
 #include "Scripts/Others/ImageUI.h"
 #include "Templates/TemplateParts.h"
 
@@ -80,7 +80,7 @@ void RegisterMenuTemplates() {
                           "equipment_rank_5", "equipment_rank_6"})
       ranks->sprs.emplace_back(s);
     ranks->updateImage = false;
-    preview->rankFrame = ranks;
+    preview->rankUI = ranks;
     auto* icon = Child(root, "Icon");
     preview->icon = Image(*icon, "equipment_gun_icon", {76, 76});
     preview->icon->raycastTarget = false;

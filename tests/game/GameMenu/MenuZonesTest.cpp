@@ -17,7 +17,7 @@
 #include "GameMenu/Tabs/TabHome/StageItem.h"
 #include "GameMenu/Tabs/TabHome/ZoneBarrier.h"
 #include "GameMenu/Tabs/TabHome/ZoneBarrierGenerator.h"
-#include "GameMenu/UIs/EquipmentPreview.h"
+#include "Scripts/Others/EquipmentPreview.h"
 #include "Scripts/BoardUIs/Popup_UIs.h"
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Datas/Gifts/ZoneReward.h"

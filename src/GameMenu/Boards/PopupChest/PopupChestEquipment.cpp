@@ -1,6 +1,6 @@
 #include "GameMenu/Boards/PopupChest/PopupChestEquipment.h"
 
-#include "GameMenu/UIs/EquipmentPreview.h"
+#include "Scripts/Others/EquipmentPreview.h"
 
 void PopupChestEquipment::OnCreate() {
   for (engine::SkeletonPlayer* chest : skeletonGraphics) Listen(chest);
@@ -30,7 +30,8 @@ void PopupChestEquipment::Reveal() { StartRoutine(IEReveal()); }
 engine::Routine PopupChestEquipment::IEReveal() {
   for (std::size_t i = 0; i < equipments.size(); ++i) {
     if (engine::GameObject* row = equipmentStruct.GenerateObject())
-      if (auto* preview = row->GetComponent<EquipmentPreview>()) preview->Setup(equipments[i].first, equipments[i].second);
+      if (auto* preview = row->GetComponent<EquipmentPreview>(); preview && equipments[i].first)
+        preview->Setup(*equipments[i].first, equipments[i].second);
     if (i + 1 < equipments.size()) co_await engine::Wait::RealSeconds(0.1f);
   }
 }
