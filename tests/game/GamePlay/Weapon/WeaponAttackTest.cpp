@@ -43,6 +43,7 @@ class WeaponAttackTest : public gametest::GameFixture {
     auto cube = std::make_unique<EnergyCubeDatabase>();
     cube->talentID = TalentID::energyCube;
     cube->percentageReduceReloads = {10, 20};  // shorter than six levels on purpose
+    cubeRecord = cube.get();
     registry->talentDatabases.push_back(std::move(cube));
     auto bracer = std::make_unique<BracerDatabase>();
     bracer->talentID = TalentID::bracer;
@@ -78,6 +79,7 @@ class WeaponAttackTest : public gametest::GameFixture {
     return -1;
   }
   ProbeWeapon* weapon = nullptr;
+  EnergyCubeDatabase* cubeRecord = nullptr;
 };
 
 TEST_F(WeaponAttackTest, FirstAttackAtTheFirstFrameThenEveryReloadOfGameTime) {
@@ -147,6 +149,19 @@ TEST_F(WeaponAttackTest, EnergyCubeShortensReloadsAndBracerLengthensLifetimesFro
   GamePlay_Data::ReloadTalents();
   EXPECT_FLOAT_EQ(weapon->timeLife(), 1.3f);
   EXPECT_FLOAT_EQ(weapon->timeAttack(), 1.0f) << "energyCube is at level 3, which its record lacks";
+}
+
+TEST_F(WeaponAttackTest, AReloadOfZeroOrLessStillWaitsOneFrameBetweenAttacks) {
+  ASSERT_EQ(FramesToAttack(), 1);
+  for (int percentage : {100, 150}) {
+    SCOPED_TRACE(testing::Message() << "energy cube " << percentage << " %");
+    cubeRecord->percentageReduceReloads = {percentage, percentage};
+    GamePlay_Data::AddTalent(TalentID::energyCube);
+    EXPECT_LE(weapon->timeAttack(), 0.0f);
+    const std::size_t before = weapon->attacks.size();
+    Frames(10);
+    EXPECT_EQ(weapon->attacks.size() - before, 10u) << "one attack a frame, never a burst inside one";
+  }
 }
 
 TEST_F(WeaponAttackTest, ACriticalHitDoublesTheDamageAndIsMarked) {

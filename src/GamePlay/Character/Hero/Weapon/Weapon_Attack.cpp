@@ -48,10 +48,13 @@ engine::Routine Weapon_Attack::IEAttack() {
     while (!active()) co_await engine::Wait::NextFrame();
     Attack();
     t = 0.0f;
-    while (t < timeAttack()) {
+    // At least one frame between two attacks, whatever the reload: an energy
+    // cube of 100 % or more (a zero or negative reload) must not fire the
+    // weapon over and over inside one frame.
+    do {
       t += engine::Time::deltaTime();
       co_await engine::Wait::NextFrame();
-    }
+    } while (t < timeAttack());
   }
 }
 
