@@ -34,6 +34,7 @@
 #include "Templates/HeroDeathTemplates.h"
 #include "Templates/HeroWeaponTemplates.h"
 #include "Templates/StageTemplates.h"
+#include "Templates/TalentWeaponTemplates.h"
 
 using engine::GameObject;
 using engine::SpriteRenderer;
@@ -147,6 +148,7 @@ void BuildHero(GameObject& root, const HeroLook& look) {
   tracks->AddComponent<WheelMarks>()->head = &head->transform();
 
   AddHeroWeapon(root, tank->transform(), look.hero);
+  AddTalentWeapons(root, look.hero);
 }
 
 constexpr HeroLook kHeroes[] = {
@@ -165,6 +167,7 @@ constexpr HeroLook kHeroes[] = {
 
 void RegisterHeroTemplates() {
   RegisterHeroWeaponTemplates();
+  RegisterTalentWeaponTemplates();
   for (const HeroLook& look : kHeroes)
     engine::Templates::Register(std::string("Hero_") + look.name, [look](GameObject& root) { BuildHero(root, look); });
 }

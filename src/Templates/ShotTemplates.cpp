@@ -142,6 +142,10 @@ engine::LineRenderer* Beam(GameObject& root, const char* name, float width, engi
 
 }  // namespace
 
+const Template* RegisterFadeEffect(const char* name, const char* sprite, float length) {
+  return Effect(name, sprite, length);
+}
+
 void RegisterShotTemplates() {
   const LayerMask enemies = LayerMask::Of(StageLayers::Enemy);
   const LayerMask hero = LayerMask::Of(StageLayers::Hero);

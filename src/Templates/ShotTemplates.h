@@ -8,8 +8,13 @@
 // The hero side's shots fly on the "Bullet" layer and stop at walls; the
 // enemy side's on "ImmunityEnemy". Call before the content registry loads;
 // calling again is harmless.
+#include <engine/scene/Template.h>
+
 namespace templates {
 
 void RegisterShotTemplates();
+// A pooled effect showing `sprite` that fades out over `length` game seconds
+// and goes back to the pool.
+const engine::Template* RegisterFadeEffect(const char* name, const char* sprite, float length);
 
 }  // namespace templates
