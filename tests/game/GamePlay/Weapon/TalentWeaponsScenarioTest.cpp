@@ -95,3 +95,51 @@ TEST_F(TalentWeaponsScenarioTest, AHeroChangeHandsTheOwnedTalentsToTheNewHerosWe
 }
 
 }  // namespace
+
+#include <cstdint>
+#include <filesystem>
+
+#include <engine/render/RenderSystem.h>
+#include <engine/render/SpriteLibrary.h>
+
+namespace {
+
+// The talent weapons drawn from the sprite library on a stage; the picture
+// goes to build/talent_weapons.png for a look.
+class TalentWeaponsLookTest : public TalentWeaponsScenarioTest {
+ public:
+  void SetUp() override {
+    TalentWeaponsScenarioTest::SetUp();
+    engine::RenderOptions r;
+    r.headless = true;
+    render = &eng().AddSystem<engine::RenderSystem>(r);
+  }
+  engine::RenderSystem* render = nullptr;
+};
+
+TEST_F(TalentWeaponsLookTest, EveryTalentWeaponShowsItsOwnLook) {
+  for (const char* s : {"talent_axe", "talent_bomb", "talent_drill", "talent_drill_super", "talent_blackhole",
+                        "talent_quake", "talent_energy_block"})
+    EXPECT_TRUE(engine::SpriteLibrary::Instance().Has(s)) << s;
+  ASSERT_NE(StartHero(HeroID::throne), nullptr);
+  KeepAlive();
+  Frames(10);
+  std::vector<std::uint32_t> before, after;
+  int w = 0, h = 0;
+  ASSERT_TRUE(render->Capture(before, w, h));
+  for (int i = 0; i < 10; ++i)
+    PlaceEnemy({static_cast<float>(i % 5) * 2.5f - 5.0f, i < 5 ? 3.5f : -3.5f, 0}, 1e6f);
+  for (TalentID t : {TalentID::axe, TalentID::blackHole, TalentID::drillShot, TalentID::earthquake,
+                     TalentID::energyBlock, TalentID::hellburn, TalentID::bigGun})
+    for (int level = 0; level < TalentDatabase::levelMax; ++level) GamePlay_Data::AddTalent(t);
+  Frames(40);
+  ASSERT_TRUE(render->Capture(after, w, h));
+  int changed = 0;
+  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) changed += before[i] != after[i];
+  EXPECT_GT(changed, w * h / 20) << "the weapons are drawn";
+  const std::filesystem::path out = std::filesystem::path(ENGINE_SOURCE_DIR) / "build";
+  std::filesystem::create_directories(out);
+  render->Screenshot((out / "talent_weapons.png").string());
+}
+
+}  // namespace
