@@ -16,6 +16,10 @@
 // minutes of game time, and reports the p99 frame of its first and last five
 // minutes and the growth of the heap in use between the end of the first five
 // minutes and the end of the run.
+//
+// BM_TalentWeapons fights the first stage's live-enemy cap and the 2,000-enemy
+// crowd with a hero whose talent weapons are all at level 6 (Throne's set and
+// Autobot's set), against the same crowd without any weapon in the same run.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -39,6 +43,7 @@
 #include "GamePlay/Character/Hero/Weapon/Weapon_Attack.h"
 #include "GamePlay/Character/ObjectInit.h"
 #include "GamePlay/Items/ItemDiamond.h"
+#include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"
 #include "GamePlay/Managers/GamePlay_SpawnEnemies.h"
 #include "GamePlay/Managers/StageLayers.h"
@@ -153,6 +158,18 @@ double Percentile(std::vector<double> v, double q) {
   return v[k];
 }
 
+// One frame of the stage: its CPU time in ms; its heap allocations are added to `allocs`.
+double TimedStep(LateStage& stage, long long& allocs) {
+  const long long before = benchalloc::count.load();
+  benchalloc::tracing = benchalloc::TraceWanted();
+  const double t0 = CpuMs();
+  stage.Step();
+  const double t1 = CpuMs();
+  benchalloc::tracing = false;
+  allocs += benchalloc::count.load() - before;
+  return t1 - t0;
+}
+
 // p50 per row, for the growth summary.
 std::map<int, double>& MedianByCrowd() {
   static std::map<int, double> m;
@@ -169,14 +186,7 @@ void BM_LateGame(benchmark::State& state) {
   double shotsAlive = 0, pickupsAlive = 0, effectsAlive = 0, pairs = 0;
   int samples = 0;
   for (auto _ : state) {
-    const long long before = benchalloc::count.load();
-    benchalloc::tracing = benchalloc::TraceWanted();
-    const double t0 = CpuMs();
-    stage.Step();
-    const double t1 = CpuMs();
-    benchalloc::tracing = false;
-    allocs += benchalloc::count.load() - before;
-    ms.push_back(t1 - t0);
+    ms.push_back(TimedStep(stage, allocs));
     if (ms.size() % 30 == 0) {
       state.PauseTiming();
       shotsAlive += stage.ShotsAlive();
@@ -197,6 +207,38 @@ void BM_LateGame(benchmark::State& state) {
   state.counters["hit_effects"] = effectsAlive / k;
   state.counters["trigger_pairs"] = pairs / k;
   if (shots == 0 && pickups == 0) MedianByCrowd()[enemies] = Percentile(ms, 0.50);
+}
+
+// The same crowd fought by a hero with the talent weapons at level 6 (row
+// `hero` 1: Throne with the big gun, 2: Autobot with the bombs; 0: the
+// baseline, no weapon at all), timed like the rows above.
+void BM_TalentWeapons(benchmark::State& state) {
+  const int enemies = static_cast<int>(state.range(0)), which = static_cast<int>(state.range(1));
+  LateStage stage(enemies, 0, 0);
+  if (which > 0) {
+    GamePlay_LoadCharacter::Instance()->ChangeHero(which == 1 ? HeroID::throne : HeroID::autobot);
+    stage.engine.StepFrames(2);
+    GameObject* hero = Hero();
+    KeepAlive(hero);
+    if (auto* motor = hero->GetComponent<Hero_Motor>()) motor->enabled(false);
+    // Only the talent weapons fight: the main gun stays away.
+    if (auto* main = hero->GetComponentInChildren<Weapon_Attack>(true)) main->gameObject()->SetActive(false);
+    for (TalentID t : {TalentID::axe, TalentID::blackHole, TalentID::bomb, TalentID::drillShot, TalentID::earthquake,
+                       TalentID::energyBlock, TalentID::energyDrink, TalentID::magnet, TalentID::hellburn,
+                       TalentID::bigGun})
+      for (int level = 0; level < 6; ++level) GamePlay_Data::AddTalent(t);
+  }
+  for (int i = 0; i < 900; ++i) stage.Step();  // every pool grows to its steady size
+  std::vector<double> ms;
+  ms.reserve(4096);
+  long long allocs = 0;
+  for (auto _ : state) {
+    ms.push_back(TimedStep(stage, allocs));
+  }
+  const double n = static_cast<double>(std::max<std::size_t>(ms.size(), 1));
+  state.counters["p50_ms"] = Percentile(ms, 0.50);
+  state.counters["p99_ms"] = Percentile(ms, 0.99);
+  state.counters["allocs_per_frame"] = static_cast<double>(allocs) / n;
 }
 
 // Resident heap in use, in bytes.
@@ -255,6 +297,17 @@ BENCHMARK(BM_LateGame)
     ->Args({0, 5000, 0})
     ->Args({2000, 5000, 1000})
     ->ArgNames({"enemies", "shots", "pickups"})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+// live enemies; 0: no weapon (baseline), 1: Throne's talent weapons, 2: Autobot's
+BENCHMARK(BM_TalentWeapons)
+    ->Args({44, 0})  // the first stage's live-enemy cap
+    ->Args({44, 1})
+    ->Args({44, 2})
+    ->Args({2000, 0})
+    ->Args({2000, 1})
+    ->Args({2000, 2})
+    ->ArgNames({"enemies", "hero"})
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AutoPlayed30Minutes)->Iterations(1)->Unit(benchmark::kSecond);
