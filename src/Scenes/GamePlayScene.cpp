@@ -3,6 +3,10 @@
 #include "Scenes/StageHazards.h"
 #include "Scenes/StageWaves.h"
 
+#include <string>
+
+#include <engine/anim/AnimationLoader.h>
+#include <engine/anim/Animator.h>
 #include <engine/physics/EdgeCollider2D.h>
 #include <engine/physics/PhysicsWorld2D.h>
 #include <engine/render/Camera.h>
@@ -21,6 +25,7 @@
 #include "GamePlay/Camera/CameraVibrate.h"
 #include "GamePlay/Camera/CameraZoom.h"
 #include "GamePlay/Camera/LightScreen.h"
+#include "GamePlay/Items/SupportItemStage.h"
 #include "GamePlay/Joystick/Joystick.h"
 #include "GamePlay/Managers/GamePlay_Controller.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
@@ -38,10 +43,14 @@
 #include "GamePlay/UIs/ExpCatcher.h"
 #include "GamePlay/UIs/GoldCatcher.h"
 #include "GamePlay/UIs/SkillDroneHint.h"
+#include "GamePlay/UIs/SupportItemActivate.h"
+#include "GamePlay/UIs/SupportItemTable.h"
+#include "GamePlay/UIs/SupportItemTableElement.h"
 #include "GamePlay/UIs/TimeGameCatcher.h"
 #include "GamePlay/UIs/UISide.h"
 #include "GamePlay/UIs/SkillLoader.h"
 #include "GamePlay/UIs/WarningScreen.h"
+#include "Scenes/ButtonKeys.h"
 #include "Scenes/SceneUi.h"
 #include "Scenes/StageBoards.h"
 #include "Scripts/Others/ImageUI.h"
@@ -226,6 +235,61 @@ void BuildCounters(Transform* root) {
   speedButton->onClick.Add([speedComp] { speedComp->ChangeSpeed(); });
 }
 
+// The support item strip on the left edge: one button per item record, in
+// the records' order, each from its own unlock stage; a handle slides it.
+void BuildSupportItems(Transform* root) {
+  static constexpr int kStageRequire[] = {2, 3, 4, 5};
+  auto* panel = MakeRect("SupportItems", root, {0, 0}, {110, 460});
+  panel->anchors({0, 0.5f}, {0, 0.5f});
+  panel->anchoredPosition({62, 20});
+  panel->gameObject()->AddComponent<SupportItemActivate>();
+  auto* strip = MakeRect("Table", panel->transform(), {0, 0}, {110, 460});
+  auto* table = strip->gameObject()->AddComponent<SupportItemTable>();
+  if (auto controller = engine::AnimationLibrary::Controller("support_items"))
+    table->anim = strip->gameObject()->AddComponent<engine::Animator>(controller);
+  for (int i = 0; i < 4; ++i) {
+    const float y = 165.0f - 110.0f * static_cast<float>(i);
+    auto* back = MakeImage("Item" + std::to_string(i), strip->transform(), {0, y}, {96, 96}, "rounded_panel",
+                           Color::FromBytes(30, 38, 66));
+    auto* element = back->gameObject()->AddComponent<SupportItemTableElement>();
+    element->stageRequire = kStageRequire[i];
+    element->icon = MakeImage("Icon", back->transform(), {0, 0}, {72, 72}, "", Color::white());
+    element->icon->raycastTarget = false;
+    element->iconGray = MakeImage("IconGray", back->transform(), {0, 0}, {72, 72}, "", Color{0.4f, 0.4f, 0.4f, 1});
+    element->iconGray->raycastTarget = false;
+    auto* fill = MakeImage("Loader", back->transform(), {0, 0}, {96, 96}, "rounded_panel", Color{0, 0, 0, 0.55f});
+    fill->type = ui::Image::Type::Filled;
+    fill->fillMethod = ui::Image::FillMethod::Radial360;
+    fill->fillOrigin = 2;
+    fill->fillAmount(0.0f);
+    fill->raycastTarget = false;
+    element->loader = fill;
+    auto* add = MakeLabel("Add", back->transform(), {30, -30}, {40, 40}, "<b>+</b>", 34, Color::FromBytes(120, 230, 120));
+    element->addObj = add->gameObject();
+    element->quantityText = MakeLabel("Quantity", back->transform(), {-26, -30}, {44, 34}, "", 24, Color::white());
+    auto* lock = MakeImage("Lock", back->transform(), {0, 0}, {96, 96}, "rounded_panel", Color{0, 0, 0, 0.6f});
+    lock->raycastTarget = false;
+    MakeImage("Icon", lock->transform(), {0, 0}, {48, 48}, "lock_icon", Color::white())->raycastTarget = false;
+    element->lockObj = lock->gameObject();
+    Clicks(back->gameObject()->AddComponent<ui::Button>())->onClick.Add([element] { element->Use(); });
+  }
+  Clicks(MakeButton("Handle", panel->transform(), {70, 0}, {30, 90}, "ui_button", Color::FromBytes(80, 80, 96), "<", 22,
+                    [table] { table->Swap(); }));
+}
+
+// The pause control in the top-left corner; Escape presses it while it is in sight.
+void BuildPauseButton(Transform* root) {
+  auto* pause = MakeButton("ButtonPause", root, {0, 0}, {56, 56}, "ui_button", Color::FromBytes(80, 80, 96), "II", 28,
+                           [] {
+                             if (auto* controller = GamePlay_Controller::Instance())
+                               controller->OpenBoard("BoardSummaryTalent");
+                           });
+  auto* rt = pause->gameObject()->GetComponent<ui::RectTransform>();
+  rt->anchors({0, 1}, {0, 1});
+  rt->anchoredPosition({40, -40});
+  ClosesOnEscape(pause);
+}
+
 Hud BuildHud() {
   Hud hud;
   auto* canvas = MakeCanvas("CanvasGamePlay", 1);
@@ -256,6 +320,8 @@ Hud BuildHud() {
   plus->vAlign = ui::Label::VAlign::Middle;
   hud.droneHint = hint->gameObject();
   BuildCounters(root);
+  BuildPauseButton(root);
+  BuildSupportItems(root);
   return hud;
 }
 
@@ -303,6 +369,7 @@ void BuildGamePlayStage(engine::Scene& scene) {
 
   auto* controller = Make("GamePlay_Controller")->AddComponent<GamePlay_Controller>();
   Make("GamePlay_Data")->AddComponent<GamePlay_Data>();
+  Make("SupportItemStage")->AddComponent<SupportItemStage>();
   Make("GamePlay_LoadMap")->AddComponent<GamePlay_LoadMap>();
   BuildCameras();
   BuildJoystick();

@@ -54,8 +54,9 @@ ui::Label* Title(Transform* parent, Vector2 pos, const std::string& text, float 
   return Centered(MakeLabel("Title", parent, pos, {900, 70}, "<b>" + text + "</b>", size, kGold));
 }
 
-// A row of stars, index i standing for level i + 1, with its frames.
-TalentStar* MakeStars(Transform* parent, Vector2 pos) {
+}  // namespace
+
+TalentStar* MakeTalentStars(Transform* parent, Vector2 pos) {
   auto* group = MakeRect("Stars", parent, pos, {230, 40})->gameObject();
   auto* stars = group->AddComponent<TalentStar>();
   stars->starPoc = engine::Templates::Find("TalentStarPoc");
@@ -79,6 +80,8 @@ TalentStar* MakeStars(Transform* parent, Vector2 pos) {
   return stars;
 }
 
+namespace {
+
 TalentElement* MakeTalentCard(Transform* parent, int index, BoardSelectTalent* board) {
   const float x = -340.0f + 340.0f * static_cast<float>(index);
   auto* bg = MakeImage("Talent" + std::to_string(index), parent, {x, 10}, {300, 400}, "talent_card", kCard);
@@ -89,7 +92,7 @@ TalentElement* MakeTalentCard(Transform* parent, int index, BoardSelectTalent* b
   element->icon = MakeImage("Icon", t, {0, 110}, {120, 120}, "talent_magnetic_icon", Color::white());
   element->icon->raycastTarget = false;
   element->nameText = Centered(MakeLabel("Name", t, {0, 28}, {280, 44}, "", 28, kGold));
-  element->star = MakeStars(t, {0, -12});
+  element->star = MakeTalentStars(t, {0, -12});
   element->describeText = Centered(MakeLabel("Describe", t, {0, -82}, {270, 100}, "", 21, palette::text));
   element->buttonSelect =
       MakeButton("ButtonSelect", t, {0, -164}, {220, 58}, "ui_button", palette::ok, Text("talent_select"), 26,
@@ -268,6 +271,9 @@ void BuildDefeatBoard(Transform* boards) {
 
 void BuildStageBoards(Transform* boards) {
   BuildTalentBoard(boards);
+  BuildTalentWheelBoards(boards);
+  BuildSpeechBoards(boards);
+  BuildPauseBoards(boards);
   BuildRebornBoard(boards);
   BuildVictoryBoard(boards);
   BuildDefeatBoard(boards);

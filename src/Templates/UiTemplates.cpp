@@ -11,6 +11,10 @@
 #include <engine/ui/Selectable.h>
 
 #include "GamePlay/Boards/HeroRebornItem.h"
+#include "GamePlay/Boards/TalentDetailItem.h"
+#include "GamePlay/Boards/TalentStar.h"
+#include "GamePlay/Boards/TalentSummaryElement.h"
+#include "Scenes/StageBoards.h"
 #include "Scripts/Datas/Gifts/GiftIcon.h"
 #include "Scripts/Others/ButtonSounds.h"
 #include "Scripts/Others/EquipmentPreview.h"
@@ -76,6 +80,28 @@ constexpr Preview kPreviews[] = {
     {"Throne", "hero_throne"}, {"DeathGod", "hero_deathGod"}, {"Matrix", "hero_matrix"},
 };
 
+// An owned talent's icon over its stars.
+TalentSummaryElement* SummaryElement(GameObject& root) {
+  auto* element = root.AddComponent<TalentSummaryElement>();
+  auto* icon = Child(root, "Icon");
+  Rect(*icon, {84, 84})->anchoredPosition({0, 14});
+  element->icon = icon->AddComponent<ui::Image>();
+  element->icon->raycastTarget = false;
+  element->star = scenes::MakeTalentStars(&root.transform(), {0, -44});
+  element->star->transform()->localScale({0.5f, 0.5f, 1.0f});
+  return element;
+}
+
+ui::Label* RowLabel(GameObject& parent, const char* name, Vector2 pos, Vector2 size, float fontSize, Color color) {
+  auto* o = Child(parent, name);
+  Rect(*o, size)->anchoredPosition(pos);
+  auto* label = o->AddComponent<ui::Label>();
+  label->fontSize = fontSize;
+  label->color(color);
+  label->raycastTarget = false;
+  return label;
+}
+
 }  // namespace
 
 void RegisterUiTemplates() {
@@ -109,6 +135,23 @@ void RegisterUiTemplates() {
     button->targetGraphic = back;
     button->onClick.Add([item] { item->Select(); });
     root.AddComponent<ButtonSounds>();
+  });
+
+  Templates::Register("TalentSummaryElement", [](GameObject& root) {
+    Image(root, "rounded_panel", {110, 110}, Color::FromBytes(30, 38, 66))->raycastTarget = false;
+    root.AddComponent<ui::LayoutElement>();
+    SummaryElement(root);
+  });
+
+  Templates::Register("TalentDetailItem", [](GameObject& root) {
+    Image(root, "rounded_panel", {800, 112}, Color::FromBytes(30, 38, 66))->raycastTarget = false;
+    root.AddComponent<ui::LayoutElement>();
+    auto* item = root.AddComponent<TalentDetailItem>();
+    auto* preview = Child(root, "Preview");
+    Rect(*preview, {110, 110})->anchoredPosition({-340, 0});
+    item->preview = SummaryElement(*preview);
+    item->nameText = RowLabel(root, "Name", {60, 30}, {660, 40}, 28, Color::FromBytes(255, 213, 79));
+    item->describeText = RowLabel(root, "Describe", {60, -16}, {660, 64}, 22, Color::FromBytes(235, 240, 255));
   });
 
   Templates::Register("TalentStarPoc", [](GameObject& root) {

@@ -2,6 +2,7 @@
 
 #include <engine/scene/GameObject.h>
 
+#include "GamePlay/Boards/BoardTalentSpin.h"
 #include "GamePlay/Managers/GamePlay_Controller.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
 
@@ -17,6 +18,9 @@ void TalentSpinBox::Pick() {
   // box standing rather than pausing with nothing to close.
   Board_UIs* boards = Board_UIs::Instance();
   if (!boards || !boards->GetBoard(kBoardName)) return;
-  if (auto* controller = GamePlay_Controller::Instance()) controller->OpenAndReturnBoard(kBoardName);
+  if (auto* controller = GamePlay_Controller::Instance()) {
+    engine::GameObject* board = controller->OpenAndReturnBoard(kBoardName);
+    if (auto* wheel = board ? board->GetComponent<BoardTalentSpin>() : nullptr) wheel->Setup();
+  }
   gameObject()->SetActive(false);
 }

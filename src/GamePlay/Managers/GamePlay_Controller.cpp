@@ -8,6 +8,8 @@
 
 #include "GameMenu/Manager/GameMenu_Controller.h"
 #include "GamePlay/Boards/BoardDefeat.h"
+#include "GamePlay/Boards/BoardSummaryArena.h"
+#include "GamePlay/Boards/BoardSummaryNormalTournament.h"
 #include "GamePlay/Boards/BoardVictory.h"
 #include "GamePlay/Character/Enemy/StageRules.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
@@ -169,10 +171,11 @@ void GamePlay_Controller::ArenaUpdate() {
   run.time = GamePlay_Data::TimeGame();
   run.countKilled = GamePlay_Data::CountEnemiesKilled();
   run.goldEarned = GamePlay_Data::Gold();
-  StageOnline::PostArena(run, [run](bool) {
+  // The summary opens whatever the result, and says so when nothing was recorded.
+  StageOnline::PostArena(run, [run](bool posted) {
     Board_UIs* boards = Board_UIs::Instance();
     engine::GameObject* board = boards ? boards->OpenAndReturnBoard("BoardSummaryArena") : nullptr;
-    if (board && StageOnline::setupArenaSummary) StageOnline::setupArenaSummary(board, run);
+    if (auto* summary = board ? board->GetComponent<BoardSummaryArena>() : nullptr) summary->Setup(run, posted);
   });
   // At once, whatever the post's result.
   GameDatas::Gold(engine::SatAdd(GameDatas::Gold(), run.goldEarned));
@@ -188,10 +191,11 @@ void GamePlay_Controller::TournamentUpdate() {
   run.countRescued = GamePlay_Data::CountRescuedTournament();
   run.time = GamePlay_Data::TimeGame();
   run.goldEarned = GamePlay_Data::Gold();
-  StageOnline::UploadTournament(run, [run](bool) {
+  StageOnline::UploadTournament(run, [run](bool posted) {
     Board_UIs* boards = Board_UIs::Instance();
     engine::GameObject* board = boards ? boards->OpenAndReturnBoard("BoardSummaryNormalTournament") : nullptr;
-    if (board && StageOnline::setupTournamentSummary) StageOnline::setupTournamentSummary(board, run);
+    if (auto* summary = board ? board->GetComponent<BoardSummaryNormalTournament>() : nullptr)
+      summary->Setup(run, posted);
   });
   GameDatas::Gold(engine::SatAdd(GameDatas::Gold(), run.goldEarned));
 }

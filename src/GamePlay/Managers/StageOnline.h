@@ -1,9 +1,9 @@
 #pragma once
 // Where an online run's record goes at the end of a stage. The online work
 // installs the two posts (the Arena's PostData and the Tournament's
-// UploadMineData) and the summary boards' set-up; until then a post answers
-// false at once, as for a player who is not signed in, and the summary board
-// opens all the same.
+// UploadMineData); until then a post answers false at once, as for a player
+// who is not signed in, and the summary board opens all the same, telling the
+// player that the run was not recorded.
 #include <functional>
 #include <string>
 
@@ -13,10 +13,6 @@
 #include "Scripts/Datas/DroneID.h"
 #include "Scripts/Datas/HeroID.h"
 #include "Scripts/Others/TimeSpan.h"
-
-namespace engine {
-class GameObject;
-}
 
 class StageOnline {
  public:
@@ -47,9 +43,6 @@ class StageOnline {
 
   static inline std::function<void(const ArenaRun&, Done)> postArena;
   static inline std::function<void(const TournamentRun&, Done)> uploadTournament;
-  // Called with the opened summary board ("BoardSummaryArena", "BoardSummaryNormalTournament").
-  static inline std::function<void(engine::GameObject*, const ArenaRun&)> setupArenaSummary;
-  static inline std::function<void(engine::GameObject*, const TournamentRun&)> setupTournamentSummary;
 
   static void PostArena(const ArenaRun& run, Done done) {
     if (postArena) postArena(run, std::move(done));
@@ -62,8 +55,6 @@ class StageOnline {
   static void Reset() {
     postArena = nullptr;
     uploadTournament = nullptr;
-    setupArenaSummary = nullptr;
-    setupTournamentSummary = nullptr;
   }
   // Back to its start with the other static state (engine/core/StaticState.h).
   static inline const bool joined_ = engine::StaticState::Join("StageOnline", [] { Reset(); });

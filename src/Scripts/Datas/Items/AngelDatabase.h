@@ -12,6 +12,7 @@ class AngelDatabase : public ItemDatabase {
   float DamageHeal() const { return damageHeal * LevelFactor(); }
   float TimeShield() const { return timeShield * LevelFactor(); }
   std::string describe() const override;
+  bool Use() const override;
 
  protected:
   void ReadOwn(ContentReader& reader) override;

@@ -1,5 +1,7 @@
 #include "Scripts/Datas/Items/ItemDatabase.h"
 
+#include <engine/core/StaticState.h>
+
 #include "Scripts/Datas/ContentReader.h"
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Datas/Items/AngelDatabase.h"
@@ -7,6 +9,16 @@
 #include "Scripts/Datas/Items/SoundWaveDatabase.h"
 #include "Scripts/Datas/Items/SpeedupDatabase.h"
 #include "Scripts/Language/LanguageManager.h"
+
+namespace {
+
+IItemStage* stage_ = nullptr;
+[[maybe_unused]] const bool kJoined = engine::StaticState::Join("ItemDatabase.stage", [] { stage_ = nullptr; });
+
+}  // namespace
+
+void ItemDatabase::UseStage(IItemStage* stage) { stage_ = stage; }
+IItemStage* ItemDatabase::Stage() { return stage_; }
 
 std::unique_ptr<ItemDatabase> ItemDatabase::Create(ItemID itemID) {
   std::unique_ptr<ItemDatabase> record;

@@ -9,6 +9,7 @@
 #include "Scripts/Datas/ItemID.h"
 
 class ContentReader;
+class IItemStage;
 
 class ItemDatabase {
  public:
@@ -32,6 +33,13 @@ class ItemDatabase {
   float LevelFactor() const;
   // The text of "describe_item_{0}" with the scaled values.
   virtual std::string describe() const = 0;
+  // Applies the item to the running stage; false when there is none to apply
+  // it to (outside a stage, or no live hero), and then nothing was used.
+  virtual bool Use() const = 0;
+
+  // The stage that items apply to while it runs (none outside a stage).
+  static void UseStage(IItemStage* stage);
+  static IItemStage* Stage();
 
   void Read(ContentReader& reader);
 

@@ -14,6 +14,7 @@ class MeteorDatabase : public ItemDatabase {
 
   float Damage() const { return damage * LevelFactor(); }
   std::string describe() const override;
+  bool Use() const override;
 
  protected:
   void ReadOwn(ContentReader& reader) override;

@@ -13,6 +13,7 @@ class SoundWaveDatabase : public ItemDatabase {
 
   float TimeAction() const { return timeAction * LevelFactor(); }
   std::string describe() const override;
+  bool Use() const override;
 
  protected:
   void ReadOwn(ContentReader& reader) override;

@@ -1,6 +1,7 @@
 #include "Scripts/Datas/Items/SpeedupDatabase.h"
 
 #include "Scripts/Datas/ContentReader.h"
+#include "Scripts/Datas/Items/IItemStage.h"
 #include "Scripts/Others/GameExtension.h"
 #include "Scripts/Others/StringFormat.h"
 #include "Scripts/Others/TextColor.h"
@@ -11,4 +12,9 @@ void SpeedupDatabase::ReadOwn(ContentReader& reader) {
 
 std::string SpeedupDatabase::describe() const {
   return StringFormat::Format(DescribeText(), {GameExtension::ToColor(TimeSpeedup(), TextColor::timeColor)});
+}
+
+bool SpeedupDatabase::Use() const {
+  IItemStage* stage = Stage();
+  return stage && stage->UseSpeedup(*this);
 }

@@ -10,6 +10,7 @@ class SpeedupDatabase : public ItemDatabase {
 
   float TimeSpeedup() const { return timeSpeedup * LevelFactor(); }
   std::string describe() const override;
+  bool Use() const override;
 
  protected:
   void ReadOwn(ContentReader& reader) override;
