@@ -41,6 +41,8 @@
 #include "GamePlay/UIs/CountHostageCatcher.h"
 #include "GamePlay/UIs/CountHostageVeryHardCatcher.h"
 #include "GamePlay/UIs/ExpCatcher.h"
+#include "GamePlay/UIs/GamePlayTutorial_Stage.h"
+#include "GamePlay/UIs/Hand.h"
 #include "GamePlay/UIs/GoldCatcher.h"
 #include "GamePlay/UIs/SkillDroneHint.h"
 #include "GamePlay/UIs/SupportItemActivate.h"
@@ -325,6 +327,39 @@ Hud BuildHud() {
   return hud;
 }
 
+// The first stage's lessons: a dim over the world under the stick (drawn by
+// the interface camera below the stick's own sprites, so the stick stands
+// out and the interface stays bright) and the pointer hand on a canvas in
+// the interface camera's world units, above every board.
+void BuildTutorial(const Hud& hud) {
+  auto* dim = Make("TutorialOverlay");
+  dim->transform().position(kUiCamera);
+  dim->transform().localScale({80.0f, 24.0f, 1.0f});  // past the view at any shape
+  UiSprite(dim, "square", -10)->color = Color{0.0f, 0.0f, 0.0f, 0.55f};
+  dim->SetActive(false);
+
+  auto* canvas = MakeCanvas("CanvasTutorial", 60);
+  canvas->renderMode = ui::Canvas::RenderMode::ScreenSpaceCamera;
+  canvas->cameraId = "ui";
+  canvas->matchWidthOrHeight = 1.0f;  // a canvas unit is a fixed share of the camera's height
+  auto* handRoot = MakeRect("Hand", canvas->transform(), {0, 0}, {10, 10})->gameObject();
+  // The fingertip (the sprite's pivot) sits at the hand's origin.
+  auto* image = MakeImage("Image", &handRoot->transform(), {0, 0}, {96, 128}, "hand_pointer", Color::white());
+  image->raycastTarget = false;
+  image->rectTransform()->pivot({0.35f, 0.97f});
+  auto* hand = handRoot->AddComponent<Hand>();
+  hand->panel = dim;
+  if (auto controller = engine::AnimationLibrary::Controller("hand")) {
+    hand->anim = handRoot->AddComponent<engine::Animator>(controller);
+    hand->anim->updateMode = engine::AnimatorUpdateMode::Unscaled;
+  }
+  handRoot->SetActive(false);
+
+  auto* tutorial = Make("GamePlayTutorial_Stage")->AddComponent<GamePlayTutorial_Stage>();
+  tutorial->hand = hand;
+  tutorial->buttonSkillHero = hud.hero->gameObject();
+}
+
 void BuildBossFence() {
   auto* holder = Make("BossBarrier");
   auto* fence = Make("Barrier", &holder->transform());
@@ -375,6 +410,7 @@ void BuildGamePlayStage(engine::Scene& scene) {
   BuildJoystick();
   Hud hud = BuildHud();
   controller->warningScreenObj = hud.warning;
+  BuildTutorial(hud);
   controller->soundTracks = {AudioPackClip{"gameplay_soundTrack", nullptr, true}};
   auto* loader = Make("GamePlay_LoadCharacter")->AddComponent<GamePlay_LoadCharacter>();
   loader->heroSkillLoader = hud.hero;

@@ -17,6 +17,7 @@
 #include <engine/ui/UiSystem.h>
 
 #include "GameFixture.h"
+#include "GamePlay/UIs/GamePlayTutorial_Stage.h"
 #include "GameStart/Manager/GameApp.h"
 #include "Scenes/GamePlayScene.h"
 #include "Scripts/Datas/GameSetup.h"
@@ -49,6 +50,12 @@ class GameSceneFixture : public GameFixture {
     cloud = std::shared_ptr<engine::MemoryCloudClient>(tree->Connect());
     RealtimeDatabaseManager::UseDatabase(cloud);
     AddSystems(eng());
+    // The first normal stage's lessons stop the stage for the player; only
+    // the tests of the lessons (stageLessons) keep them.
+    eng().sceneLoaded.Add([this](const std::string&) {
+      if (stageLessons) return;
+      if (auto* lessons = eng().FindObjectOfType<GamePlayTutorial_Stage>(true)) lessons->gameObject()->SetActive(false);
+    });
   }
   static void AddSystems(engine::Engine& e) {
     e.AddSystem<engine::ServicePump>();
@@ -80,6 +87,7 @@ class GameSceneFixture : public GameFixture {
     return eng().ActiveSceneName() == name;
   }
 
+  bool stageLessons = false;
   std::shared_ptr<engine::DesktopDevice> device;
   std::shared_ptr<engine::LocalGamesService> games;
   std::shared_ptr<engine::MemoryCloudTree> tree;

@@ -105,6 +105,7 @@ void Joystick::Follow(engine::Vector3 p) {
 
 void Joystick::OnUpdate() {
   if (engine::Input::touchSupported()) {
+    bool held = false;
     for (int i = 0; i < engine::Input::touchCount(); ++i) {
       const engine::Touch& touch = engine::Input::GetTouch(i);
       // A touch that begins on an open board or popup is theirs, not the stick's.
@@ -112,9 +113,17 @@ void Joystick::OnUpdate() {
         JumpTo(WorldPoint(touch.position));
         pointerID = touch.fingerId;
       }
-      if (touch.fingerId == pointerID && touch.phase == engine::TouchPhase::Ended) Release();
-      if (touch.fingerId == pointerID) Follow(WorldPoint(touch.position));
+      // A cancelled touch ends like a lifted one: else the stick would drive
+      // on and no other finger could take it.
+      const bool ended = touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Cancelled;
+      if (touch.fingerId == pointerID && ended) Release();
+      if (touch.fingerId == pointerID) {
+        held = true;
+        Follow(WorldPoint(touch.position));
+      }
     }
+    // The controlling finger is gone without an end of its own (a lost window, a dropped event).
+    if (pointerID != -1 && !held) Release();
   } else {
     if (engine::Input::GetMouseButtonDown(0) && !PhaseInput::IsOverOpenBoard(engine::Input::mousePosition())) {
       JumpTo(WorldPoint(engine::Input::mousePosition()));

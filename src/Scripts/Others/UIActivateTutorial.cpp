@@ -2,6 +2,7 @@
 
 #include <engine/scene/Engine.h>
 #include <engine/ui/Canvas.h>
+#include <engine/ui/RectTransform.h>
 #include <engine/ui/ScrollView.h>
 
 void UIActivateTutorial::ActiveOnly(engine::ui::Button* button) {
@@ -17,7 +18,9 @@ void UIActivateTutorial::ActiveAll() {
 }
 
 void UIActivateTutorial::SetLayer(engine::GameObject* ui, int layer) {
-  if (!ui) return;
+  // A world object drawn by a camera (the stage's stick) draws under every
+  // canvas and above the tutorial's dim by its own sorting: nothing to lift.
+  if (!ui || !ui->GetComponent<engine::ui::RectTransform>()) return;
   if (!ui->GetComponent<engine::ui::Canvas>()) {
     auto* canvas = ui->AddComponent<engine::ui::Canvas>();
     canvas->pixelPerfect = false;

@@ -9,7 +9,8 @@ class UIActivateTutorial {
   static void ActiveOnly(engine::ui::Button* button);
   static void ActiveAll();
   // Gives the element its own sorting canvas (order `layer`) and raycaster, and
-  // holds the enclosing scroll view still.
+  // holds the enclosing scroll view still. Objects that are not UI elements
+  // (no RectTransform) are left as they are.
   static void SetLayer(engine::GameObject* ui, int layer);
   static void RemoveLayer(engine::GameObject* ui);
 };

@@ -249,3 +249,35 @@ TEST_F(StageInputTest, ShakeLastsHalfItsTimeThenLocksOutAndTheFlashRestarts) {
 }
 
 }  // namespace
+
+TEST_F(StageInputTest, ACancelledOrVanishedFingerReleasesTheStick) {
+  Joystick* stick = MakeStick();
+  const Vector3 rest = Pos(stick);
+  struct Case {
+    const char* how;
+    void (*end)(int finger);
+  } cases[] = {{"cancelled", [](int f) { engine::Input::InjectTouchCancel(f); }},
+               {"lifted", [](int f) { engine::Input::InjectTouchUp(f, Pixel({1, 0})); }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    engine::Input::InjectTouchDown(1, Pixel({0, 0}));
+    Frame();
+    engine::Input::InjectTouchMove(1, Pixel({1, 0}));
+    Frame();
+    ASSERT_EQ(stick->pointerID, 1);
+    ASSERT_NE(stick->direction(), Vector2(0, 0));
+    c.end(1);
+    Frame();
+    EXPECT_EQ(stick->pointerID, -1);
+    EXPECT_EQ(stick->direction(), Vector2(0, 0));
+    EXPECT_NEAR(Pos(stick).x, rest.x, 1e-4);
+    Frame();
+    // Another finger can take it.
+    engine::Input::InjectTouchDown(2, Pixel({2, 1}));
+    Frame();
+    EXPECT_EQ(stick->pointerID, 2);
+    engine::Input::InjectTouchUp(2, Pixel({2, 1}));
+    Frame();
+    Frame();
+  }
+}
