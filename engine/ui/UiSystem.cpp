@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
@@ -17,14 +18,28 @@ UiSystem::UiSystem() {
 
 UiSystem::~UiSystem() = default;
 
+namespace {
+
+// A camera canvas's camera by id among the scene's cameras.
+bool FindCamera(const std::string& id, Vector2& center, float& orthoSize) {
+  const Camera* cam = Camera::Find(id);
+  if (!cam) return false;
+  const Vector3 p = cam->transform()->position();
+  center = {p.x, p.y};
+  orthoSize = cam->orthographicSize;
+  return true;
+}
+
+}  // namespace
+
 void UiSystem::UpdateLayout() {
   if (followScreen) screenSize = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
   for (Canvas* c : Canvas::All()) {
     if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
     Vector2 center;
     float ortho = 5.0f;
-    const bool cam = c->renderMode == Canvas::RenderMode::ScreenSpaceCamera && cameraLookup &&
-                     cameraLookup(c->cameraId, center, ortho);
+    const bool cam = c->renderMode == Canvas::RenderMode::ScreenSpaceCamera &&
+                     (cameraLookup ? cameraLookup(c->cameraId, center, ortho) : FindCamera(c->cameraId, center, ortho));
     c->UpdateRoot(screenSize, cam, center, ortho);
     RunLayout(c->rectTransform());
   }

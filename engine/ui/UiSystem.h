@@ -43,6 +43,7 @@ class UiSystem : public EngineSystem {
   // Fills this frame's pointer samples (cleared before the call).
   std::function<void(std::vector<PointerSample>&)> pointerSource;
   // Resolves a camera id for ScreenSpaceCamera canvases: its centre and orthographic size.
+  // Unset, the scene's camera of that id (Camera::Find) answers.
   std::function<bool(const std::string& id, Vector2& center, float& orthoSize)> cameraLookup;
 
   // Queues a sample for the next BeginFrame (tests).

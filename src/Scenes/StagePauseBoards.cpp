@@ -44,59 +44,60 @@ ui::Toggle* MakeToggle(const char* name, Transform* parent, Vector2 pos, const c
   check->raycastTarget = false;
   toggle->graphic = check;
   if (group) toggle->group(group);
-  MakeLabel("Label", box->transform(), {150, 0}, {240, 52}, Text(key), 26, palette::text)->vAlign =
+  MakeLabel("Label", box->transform(), {118, 0}, {170, 52}, Text(key), 24, palette::text)->vAlign =
       ui::Label::VAlign::Middle;
   box->gameObject()->AddComponent<ButtonSounds>();
   return toggle;
 }
 
 void BuildSettings(Transform* panel) {
-  auto* root = MakeRect("InGameSettings", panel, {0, -150}, {760, 150});
+  auto* root = MakeRect("InGameSettings", panel, {0, -140}, {660, 170});
   auto* settings = root->gameObject()->AddComponent<InGameSettings>();
   Transform* t = root->transform();
-  MakeLabel("Corner", t, {-250, 45}, {220, 40}, Text("setting_controls"), 26, kGold)->vAlign = ui::Label::VAlign::Middle;
+  MakeLabel("Corner", t, {-230, 45}, {200, 40}, Text("setting_controls"), 24, kGold)->vAlign = ui::Label::VAlign::Middle;
   auto* group = root->gameObject()->AddComponent<ui::ToggleGroup>();
-  settings->left = MakeToggle("Left", t, {-100, 45}, "setting_left", group);
+  settings->left = MakeToggle("Left", t, {-60, 45}, "setting_left", group);
   settings->right = MakeToggle("Right", t, {150, 45}, "setting_right", group);
-  settings->vibration = MakeToggle("Vibration", t, {-340, -35}, "setting_vibration");
-  settings->screenVibration = MakeToggle("ScreenVibration", t, {-80, -35}, "setting_shake");
-  settings->voice = MakeToggle("Voice", t, {180, -35}, "setting_voice");
+  settings->vibration = MakeToggle("Vibration", t, {-310, -35}, "setting_vibration");
+  settings->screenVibration = MakeToggle("ScreenVibration", t, {-100, -35}, "setting_shake");
+  settings->voice = MakeToggle("Voice", t, {140, -35}, "setting_voice");
 }
 
 void BuildPause(Transform* boards) {
   GameObject* board = MakeStretched("BoardSummaryTalent", boards)->gameObject();
   board->AddComponent<ui::Image>()->color(palette::dim);
   auto* pause = board->AddComponent<BoardSummaryTalent>();
-  auto* panel = MakeImage("Panel", &board->transform(), {0, 0}, {880, 620}, "ui_panel", palette::panel);
+  // At most 700 wide: a tall phone screen is 720 canvas units across.
+  auto* panel = MakeImage("Panel", &board->transform(), {0, 0}, {700, 620}, "ui_panel", palette::panel);
   Transform* p = panel->transform();
-  pause->titleText = Centered(MakeLabel("Title", p, {0, 262}, {800, 64}, "", 42, kGold));
-  auto* list = MakeRect("Talents", p, {0, 100}, {780, 230});
+  pause->titleText = Centered(MakeLabel("Title", p, {0, 262}, {660, 64}, "", 42, kGold));
+  auto* list = MakeRect("Talents", p, {0, 100}, {660, 230});
   auto* grid = list->gameObject()->AddComponent<ui::GridLayoutGroup>();
   grid->cellSize = {110, 110};
   grid->spacing = {10, 10};
   grid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
-  grid->constraintCount = 6;
+  grid->constraintCount = 5;
   grid->childAlignment = ui::Alignment::UpperCenter;
   pause->itemSource = engine::Templates::Find("TalentSummaryElement");
   pause->itemParent = list->transform();
   BuildSettings(p);
-  Clicks(MakeButton("ButtonQuit", p, {-180, -262}, {240, 70}, "ui_button", palette::cancel, Text("button_quit"), 28,
+  Clicks(MakeButton("ButtonQuit", p, {-160, -262}, {240, 70}, "ui_button", palette::cancel, Text("button_quit"), 28,
                     [pause] { pause->Quit(); }));
-  ConfirmsOnEnter(ClosesOnEscape(MakeButton("ButtonResume", p, {180, -262}, {240, 70}, "ui_button", palette::ok,
+  ConfirmsOnEnter(ClosesOnEscape(MakeButton("ButtonResume", p, {160, -262}, {240, 70}, "ui_button", palette::ok,
                                             Text("button_resume"), 28, [pause] { pause->Resume(); })));
   board->SetActive(false);
 }
 
 ui::Label* SummaryLine(Transform* p, const char* name, float y) {
-  return Centered(MakeLabel(name, p, {0, y}, {700, 48}, "", 32, palette::text));
+  return Centered(MakeLabel(name, p, {0, y}, {640, 48}, "", 32, palette::text));
 }
 
 GameObject* SummaryFrame(Transform* boards, const char* name, const char* title, Transform*& panel) {
   GameObject* board = MakeStretched(name, boards)->gameObject();
   board->AddComponent<ui::Image>()->color(palette::dim);
-  auto* image = MakeImage("Panel", &board->transform(), {0, 0}, {820, 520}, "ui_panel", palette::panel);
+  auto* image = MakeImage("Panel", &board->transform(), {0, 0}, {700, 520}, "ui_panel", palette::panel);
   panel = image->transform();
-  Centered(MakeLabel("Title", panel, {0, 200}, {760, 64}, "<b>" + Text(title) + "</b>", 42, kGold));
+  Centered(MakeLabel("Title", panel, {0, 200}, {660, 64}, "<b>" + Text(title) + "</b>", 42, kGold));
   return board;
 }
 

@@ -27,16 +27,16 @@ void BuildTalking(Transform* boards, const char* name, const char* portrait, con
   GameObject* board = MakeStretched(name, boards)->gameObject();
   board->AddComponent<ui::Image>()->color(Color{0, 0, 0, 0.01f});
   Transform* t = &board->transform();
-  auto* panel = MakeImage("Panel", t, {0, 190}, {1000, 200}, "ui_panel", palette::panel);
+  auto* panel = MakeImage("Panel", t, {0, 190}, {700, 220}, "ui_panel", palette::panel);
   Transform* p = panel->transform();
-  MakeImage("Frame", p, {-400, 0}, {170, 170}, "rounded_panel", frame)->raycastTarget = false;
-  MakeImage("Portrait", p, {-400, 0}, {150, 150}, portrait, Color::white())->raycastTarget = false;
-  auto* label = MakeLabel("Text", p, {90, 20}, {760, 140}, "", 28, palette::text);
+  MakeImage("Frame", p, {-270, 10}, {140, 140}, "rounded_panel", frame)->raycastTarget = false;
+  MakeImage("Portrait", p, {-270, 10}, {124, 124}, portrait, Color::white())->raycastTarget = false;
+  auto* label = MakeLabel("Text", p, {75, 25}, {520, 160}, "", 24, palette::text);
   label->vAlign = ui::Label::VAlign::Middle;
   label->gameObject()->AddComponent<TextRuner>()->textMesh = label;
   auto* talking = board->AddComponent<BoardCharacterTalking>();
   talking->textRuner = label->GetComponent<TextRuner>();
-  ConfirmsOnEnter(MakeButton("ButtonContinue", p, {380, -70}, {200, 56}, "ui_button", palette::ok,
+  ConfirmsOnEnter(MakeButton("ButtonContinue", p, {230, -80}, {200, 52}, "ui_button", palette::ok,
                              Text("button_continue"), 24, [talking] { talking->Continue(); }));
   board->SetActive(false);
 }

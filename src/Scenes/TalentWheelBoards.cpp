@@ -25,12 +25,12 @@ namespace {
 
 const Color kGold = Color::FromBytes(255, 213, 79);
 constexpr int kSlots = 8;
-constexpr float kWheelRadius = 200.0f;
+constexpr float kWheelRadius = 192.0f;
 
 std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
 
 ui::Label* Heading(Transform* parent, float y, const std::string& key) {
-  auto* title = MakeLabel("Title", parent, {0, y}, {900, 70}, "<b>" + Text(key.c_str()) + "</b>", 44, kGold);
+  auto* title = MakeLabel("Title", parent, {0, y}, {660, 70}, "<b>" + Text(key.c_str()) + "</b>", 44, kGold);
   title->hAlign = ui::Label::HAlign::Center;
   title->vAlign = ui::Label::VAlign::Middle;
   return title;
@@ -40,10 +40,10 @@ void BuildWheel(Transform* boards) {
   GameObject* board = MakeStretched("BoardTalentSpin", boards)->gameObject();
   board->AddComponent<ui::Image>()->color(palette::dim);
   Transform* t = &board->transform();
-  Heading(t, 310, "talent_spin_title");
-  auto* disc = MakeImage("Wheel", t, {0, -10}, {560, 560}, "circle", palette::panel);
+  Heading(t, 290, "talent_spin_title");
+  auto* disc = MakeImage("Wheel", t, {0, -20}, {540, 540}, "circle", palette::panel);
   disc->raycastTarget = false;
-  MakeImage("Rim", disc->transform(), {0, 0}, {572, 572}, "ring", kGold)->raycastTarget = false;
+  MakeImage("Rim", disc->transform(), {0, 0}, {552, 552}, "ring", kGold)->raycastTarget = false;
 
   auto* pivot = MakeRect("Pointer", disc->transform(), {0, 0}, {40, 300});
   auto* needle = MakeImage("Needle", pivot->transform(), {0, 75}, {44, 170}, "arrow", Color::FromBytes(255, 120, 90));
@@ -78,7 +78,7 @@ void BuildWheel(Transform* boards) {
     slot->GetAngle();
     wheel->items.push_back(slot);
   }
-  ConfirmsOnEnter(ClosesOnEscape(MakeButton("ButtonSkip", t, {0, -320}, {220, 64}, "ui_button", palette::cancel,
+  ConfirmsOnEnter(ClosesOnEscape(MakeButton("ButtonSkip", t, {0, -318}, {220, 64}, "ui_button", palette::cancel,
                                             Text("button_skip"), 26, [wheel] { wheel->Skip(); })));
   board->SetActive(false);
 }
@@ -87,10 +87,10 @@ void BuildDetail(Transform* boards) {
   GameObject* board = MakeStretched("BoardTalentDetail", boards)->gameObject();
   board->AddComponent<ui::Image>()->color(palette::dim);
   Transform* t = &board->transform();
-  auto* panel = MakeImage("Panel", t, {0, 0}, {900, 660}, "ui_panel", palette::panel);
+  auto* panel = MakeImage("Panel", t, {0, 0}, {700, 660}, "ui_panel", palette::panel);
   Transform* p = panel->transform();
   Heading(p, 285, "talent_detail_title");
-  auto* list = MakeRect("Items", p, {0, 10}, {820, 480});
+  auto* list = MakeRect("Items", p, {0, 10}, {660, 480});
   auto* column = list->gameObject()->AddComponent<ui::VerticalLayoutGroup>();
   column->spacing = 8;
   column->childAlignment = ui::Alignment::UpperCenter;

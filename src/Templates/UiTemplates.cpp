@@ -144,14 +144,14 @@ void RegisterUiTemplates() {
   });
 
   Templates::Register("TalentDetailItem", [](GameObject& root) {
-    Image(root, "rounded_panel", {800, 112}, Color::FromBytes(30, 38, 66))->raycastTarget = false;
+    Image(root, "rounded_panel", {660, 112}, Color::FromBytes(30, 38, 66))->raycastTarget = false;
     root.AddComponent<ui::LayoutElement>();
     auto* item = root.AddComponent<TalentDetailItem>();
     auto* preview = Child(root, "Preview");
-    Rect(*preview, {110, 110})->anchoredPosition({-340, 0});
+    Rect(*preview, {110, 110})->anchoredPosition({-268, 0});
     item->preview = SummaryElement(*preview);
-    item->nameText = RowLabel(root, "Name", {60, 30}, {660, 40}, 28, Color::FromBytes(255, 213, 79));
-    item->describeText = RowLabel(root, "Describe", {60, -16}, {660, 64}, 22, Color::FromBytes(235, 240, 255));
+    item->nameText = RowLabel(root, "Name", {60, 30}, {520, 40}, 28, Color::FromBytes(255, 213, 79));
+    item->describeText = RowLabel(root, "Describe", {60, -16}, {520, 64}, 22, Color::FromBytes(235, 240, 255));
   });
 
   Templates::Register("TalentStarPoc", [](GameObject& root) {

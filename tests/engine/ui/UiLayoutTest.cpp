@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 
@@ -216,4 +217,27 @@ TEST_F(UiLayout, LabelWrapsAlignsAndLaysOutOnlyOnChange) {
   l->text("abcdefghijklmnopqrst");  // 20 glyphs: fits 100 wide at size 10
   Frame();
   EXPECT_FLOAT_EQ(l->shownSize(), 10.0f);
+}
+
+TEST_F(UiLayout, ACameraCanvasFindsItsCameraByIdAndWorksInItsWorldUnits) {
+  auto* camObject = engine::GameObject::Create("UICamera");
+  camObject->transform().position({1000, 1000, 0});
+  auto* cam = camObject->AddComponent<engine::Camera>("ui");
+  cam->orthographicSize = 5;
+  auto* c = MakeCanvas();
+  c->renderMode = engine::ui::Canvas::RenderMode::ScreenSpaceCamera;
+  c->cameraId = "ui";
+  auto* rt = MakeRect("Element", c->transform(), {0, 0}, {10, 10});
+  ui_->UpdateLayout();
+  // The screen's centre is the camera's place; 600 screen points are ten world units.
+  const engine::Vector3 at = rt->transform()->position();
+  EXPECT_NEAR(at.x, 1000.0f, 1e-3f);
+  EXPECT_NEAR(at.y, 1000.0f, 1e-3f);
+  const engine::Vector3 corner = c->ScreenToWorld({0, 0});
+  EXPECT_NEAR(corner.y, 995.0f, 1e-3f);
+  EXPECT_NEAR(corner.x, 1000.0f - 5.0f * 800.0f / 600.0f, 1e-3f);
+  // No camera of that id: the canvas lies on the screen's points.
+  c->cameraId = "none";
+  ui_->UpdateLayout();
+  EXPECT_NEAR(rt->transform()->position().x, 400.0f, 1e-3f);
 }
