@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <engine/core/Time.h>
 #include <engine/scene/GameObject.h>
@@ -14,12 +15,18 @@
 #include "GamePlay/Character/Base_Shield.h"
 #include "GamePlay/Character/Hero/Hero_Immune.h"
 #include "GamePlay/Character/Hero/Hero_Speedup.h"
+#include "GamePlay/Character/ObjectInit.h"
 #include "GamePlay/UIs/SupportItemActivate.h"
 #include "GamePlay/UIs/SupportItemTable.h"
 #include "GamePlay/UIs/SupportItemTableElement.h"
+#include "GamePlay/Weapons/Meteor.h"
+#include "GamePlay/Weapons/SoundWave.h"
 #include "Scripts/BoardUIs/Popup_UIs.h"
+#include "Scripts/ObjectPooling/PoolingManager.h"
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Datas/Items/ItemDatabase.h"
+#include "Scripts/Datas/Items/MeteorDatabase.h"
+#include "Scripts/Datas/Items/SoundWaveDatabase.h"
 #include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Others/TimeGame.h"
 #include "game/GamePlay/StageBoardFixture.h"
@@ -162,6 +169,56 @@ TEST_F(SupportItemsTest, InAnArenaRunEveryButtonIsLockedAndShowsItsUnlockStage) 
   angel->Use();
   EXPECT_TRUE(Popup_UIs::IsPopupOpening("Description"));
   EXPECT_EQ(GameDatas::GetQuantityItem(ItemID::angel), 1) << "a locked button uses nothing";
+}
+
+TEST_F(SupportItemsTest, TheMeteorFallsOnTheNearestEnemyOrOnTheHeroWhenNoneIsNear) {
+  StartItems(5);
+  SupportItemTableElement* meteor = Button(ItemID::meteor);
+  ASSERT_NE(meteor, nullptr);
+  ASSERT_FALSE(meteor->locked);
+  const auto* record = static_cast<const MeteorDatabase*>(meteor->database);
+  const engine::Vector3 at = hero->transform().position();
+  struct Case {
+    std::vector<engine::Vector3> enemies;  // offsets from the hero
+    int aim;                               // the enemy struck, -1 for the hero's place
+  } cases[] = {{{}, -1}, {{{6, 0, 0}, {0, 3, 0}, {-8, -5, 0}}, 1}, {{{12, 0, 0}}, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.enemies.size());
+    std::vector<GameObject*> placed;
+    for (const engine::Vector3& d : c.enemies) {
+      GameObject* e = PoolingManager::GetObjectPooled("Enemy_Slime", at + d);
+      e->GetComponent<ObjectInit>()->InitObject();
+      placed.push_back(e);
+    }
+    Frames(2);  // the physics grid sees them
+    const engine::Vector3 expected = c.aim < 0 ? hero->transform().position()
+                                               : placed[static_cast<std::size_t>(c.aim)]->transform().position();
+    ASSERT_TRUE(record->Use());
+    Meteor* strike = nullptr;
+    for (Meteor* m : eng().FindObjectsOfType<Meteor>()) strike = m;
+    ASSERT_NE(strike, nullptr);
+    EXPECT_NEAR(strike->transform()->position().x, expected.x, 1e-3f);
+    EXPECT_NEAR(strike->transform()->position().y, expected.y, 1e-3f);
+    EXPECT_FLOAT_EQ(strike->damager.damage, record->Damage());
+    EXPECT_FLOAT_EQ(strike->Range, record->range);
+    strike->gameObject()->SetActive(false);
+    for (GameObject* e : placed) e->SetActive(false);
+  }
+}
+
+TEST_F(SupportItemsTest, TheSoundWaveRidesOnTheHeroAtFiveTimesItsSize) {
+  StartItems(5);
+  SupportItemTableElement* wave = Button(ItemID::soundWave);
+  ASSERT_NE(wave, nullptr);
+  wave->Use();
+  EXPECT_EQ(GameDatas::GetQuantityItem(ItemID::soundWave), 0);
+  SoundWave* pusher = eng().FindObjectOfType<SoundWave>();
+  ASSERT_NE(pusher, nullptr);
+  EXPECT_EQ(pusher->transform()->parent(), &hero->transform());
+  EXPECT_FLOAT_EQ(pusher->transform()->localScale().x, 5.0f);
+  // It acts for its record's time, in game seconds, and then goes out.
+  Frames(static_cast<int>(static_cast<const SoundWaveDatabase*>(wave->database)->TimeAction() * 60.0f) + 5);
+  EXPECT_FALSE(pusher->gameObject()->activeSelf());
 }
 
 TEST_F(SupportItemsTest, AnItemWithNothingToActOnStaysInStock) {
