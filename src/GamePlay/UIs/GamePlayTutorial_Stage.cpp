@@ -61,7 +61,7 @@ void GamePlayTutorial_Stage::EndFreeze() {
   freezing_ = false;
   TimeGame::TimeTutorial(1.0f);
   UIActivateTutorial::RemoveLayer(buttonSkillHero.get());
-  if (hand) hand->Off();
+  if (Hand* h = hand.get()) h->Off();
 }
 
 engine::Routine GamePlayTutorial_Stage::IEMovement() {
@@ -80,7 +80,7 @@ engine::Routine GamePlayTutorial_Stage::IEMovement() {
   if (stick) {
     stick->SetActive(true);
     const engine::Vector3 p1 = stick->transform()->position();
-    if (hand) hand->Hint(p1, p1 + engine::Vector3{1.0f, 2.0f, 0.0f});
+    if (Hand* h = hand.get()) h->Hint(p1, p1 + engine::Vector3{1.0f, 2.0f, 0.0f});
     UIActivateTutorial::SetLayer(stick->gameObject(), 3);
     co_await engine::Wait::Until([] {
       Joystick* s = Joystick::Instance();
@@ -88,7 +88,7 @@ engine::Routine GamePlayTutorial_Stage::IEMovement() {
     });
   }
   if (GamePlay_Controller* controller = GamePlay_Controller::Instance()) controller->CloseBoard("BoardHeroTalking");
-  if (hand) hand->Off();
+  if (Hand* h = hand.get()) h->Off();
   if (stick) UIActivateTutorial::RemoveLayer(stick->gameObject());
   co_await engine::Wait::Until(BossFight);
   co_await engine::Wait::Seconds(3.0f);
@@ -104,7 +104,7 @@ engine::Routine GamePlayTutorial_Stage::IEFreeze(bool* done) {
   if (count <= 0 || AutoPlay()) co_return;
   freezing_ = true;
   UIActivateTutorial::SetLayer(button, 3);
-  if (hand) hand->Hint(InHandView(button, hand));
+  if (Hand* h = hand.get()) h->Hint(InHandView(button, h));
   TimeGame::TimeTutorial(0.0f);
   co_await engine::Wait::Until([loader, count] { return loader->Quantity() < count; });
   EndFreeze();

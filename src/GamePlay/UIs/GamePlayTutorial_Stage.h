@@ -17,7 +17,7 @@ class Hand;
 
 class GamePlayTutorial_Stage : public engine::Component {
  public:
-  Hand* hand = nullptr;
+  engine::Ref<Hand> hand;  // may go before this component when the scene ends
   engine::Ref<engine::GameObject> buttonSkillHero;  // carries the hero's SkillLoader
 
   bool freezing() const { return freezing_; }

@@ -46,7 +46,7 @@ class StageTutorialTest : public gametest::StageBoardFixture {
     Start(o);
     tutorial = eng().FindObjectOfType<GamePlayTutorial_Stage>(true);
     ASSERT_NE(tutorial, nullptr);
-    hand = tutorial->hand;
+    hand = tutorial->hand.get();
     skill = tutorial->buttonSkillHero->GetComponent<SkillLoader>();
     ASSERT_NE(skill, nullptr);
   }
