@@ -17,6 +17,8 @@
 #include <engine/ui/UiSystem.h>
 
 #include "GameFixture.h"
+#include "GamePlay/Items/ItemBox.h"
+#include "GamePlay/Items/TalentSpinBox.h"
 #include "GamePlay/UIs/GamePlayTutorial_Stage.h"
 #include "GameStart/Manager/GameApp.h"
 #include "Scenes/GamePlayScene.h"
@@ -56,6 +58,13 @@ class GameSceneFixture : public GameFixture {
       if (stageLessons) return;
       if (auto* lessons = eng().FindObjectOfType<GamePlayTutorial_Stage>(true)) lessons->gameObject()->SetActive(false);
     });
+  }
+  // Every map stands crates and talent boxes; the hero's guns break them and a
+  // box opens the talent wheel, so tests that count hits, talents or targets
+  // put them away first.
+  void HideMapProps() {
+    for (ItemBox* crate : eng().FindObjectsOfType<ItemBox>()) crate->gameObject()->SetActive(false);
+    for (TalentSpinBox* box : eng().FindObjectsOfType<TalentSpinBox>()) box->gameObject()->SetActive(false);
   }
   static void AddSystems(engine::Engine& e) {
     e.AddSystem<engine::ServicePump>();

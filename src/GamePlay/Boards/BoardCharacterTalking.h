@@ -16,6 +16,8 @@ class BoardCharacterTalking : public engine::Component, public IBoard {
 
   void OnBegin() override {}
   void OnClose() override {}
+  // The movement lesson speaks while the player drags the stick under it.
+  bool LetsStickThrough() const override { return true; }
 
   void Setup(const std::string& describe);
   void Continue();

@@ -6,4 +6,6 @@ class IBoard {
   virtual ~IBoard() = default;
   virtual void OnClose() = 0;
   virtual void OnBegin() = 0;
+  // A board whose clear backdrop lets a touch on it take the joystick behind.
+  virtual bool LetsStickThrough() const { return false; }
 };

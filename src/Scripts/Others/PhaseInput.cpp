@@ -7,6 +7,7 @@
 #include <engine/ui/UiSystem.h>
 
 #include "Scripts/BoardUIs/Board_UIs.h"
+#include "Scripts/BoardUIs/IBoard.h"
 #include "Scripts/BoardUIs/Popup_UIs.h"
 
 bool PhaseInput::IsTouchDown() {
@@ -34,7 +35,12 @@ bool PhaseInput::IsOverOpenBoard(engine::Vector2 screen) {
   // Any element hit there, not only the topmost (an overlay may lie above it).
   for (const engine::ui::RaycastHit& hit : ui->events().RaycastAll(screen)) {
     for (engine::Transform* t = hit.graphic ? hit.graphic->transform() : nullptr; t; t = t->parent()) {
-      if (boards && boards->IsBoardOpening(t->gameObject())) return true;
+      if (boards && boards->IsBoardOpening(t->gameObject())) {
+        const IBoard* board = t->gameObject()->GetComponent<IBoard>();
+        const bool backdrop = t == hit.graphic->transform();
+        if (backdrop && board && board->LetsStickThrough()) break;
+        return true;
+      }
       const engine::Transform* parent = t->parent();
       if (popups && parent && parent->gameObject() == popups->gameObject()) return true;
     }

@@ -376,6 +376,7 @@ TEST_F(BubbleTest, BubbleClosesOnTheHeroAndBurstsSlowingAndHurtingItByTheStage) 
   engine::Random::InitState(5);
   ASSERT_TRUE(scenes::StartStage(eng(), 3));
   Frame();
+  HideMapProps();
   if (auto* director = GamePlay_SpawnEnemies::Instance()) director->enabled(false);
   GameObject* hero = GamePlay_LoadCharacter::Instance()->hero();
   ASSERT_NE(hero, nullptr);

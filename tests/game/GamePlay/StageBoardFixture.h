@@ -47,6 +47,7 @@ class StageBoardFixture : public GameSceneFixture {
     GameSetup::gameMode = o.mode;
     GameSetup::heroTry = HeroID::zane;
     ASSERT_TRUE(eng().LoadSceneNow("GamePlay"));
+    HideMapProps();
     if (auto* exp = eng().FindObjectOfType<ExpCatcher>()) engine::GameObject::Destroy(exp);
     Frame();
     hero = GamePlay_LoadCharacter::Instance()->hero();

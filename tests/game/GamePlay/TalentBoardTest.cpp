@@ -94,6 +94,7 @@ class TalentBoardTest : public gametest::GameSceneFixture {
     GameSetup::gameMode = mode;
     GameSetup::heroTry = HeroID::zane;
     ASSERT_TRUE(eng().LoadSceneNow("GamePlay"));
+    HideMapProps();
     if (auto* exp = eng().FindObjectOfType<ExpCatcher>()) engine::GameObject::Destroy(exp);
     Frame();
     engine::GameObject* hero = GamePlay_LoadCharacter::Instance()->hero();
