@@ -62,9 +62,7 @@ namespace ui = engine::ui;
 namespace scenes {
 namespace {
 
-const Color kGold = Color::FromBytes(255, 213, 79);
 const Color kBar = Color::FromBytes(24, 30, 56);
-const Color kBlue = Color::FromBytes(70, 120, 220);
 
 // Map layout, in canvas units: stages climb from the bottom, zig-zagging.
 constexpr float kNodeStep = 170.0f;   // height between two stages
@@ -106,7 +104,7 @@ StageStar* MakeStageStars(Transform* parent, Vector2 pos, float size, float gap)
     auto* back = MakeImage("Slot" + std::to_string(i), &row->transform(), {x, y}, {size, size}, "menu_star",
                            Color{0, 0, 0, 0.45f});
     back->raycastTarget = false;
-    auto* star = MakeImage("Star" + std::to_string(i), &row->transform(), {x, y}, {size, size}, "menu_star", kGold);
+    auto* star = MakeImage("Star" + std::to_string(i), &row->transform(), {x, y}, {size, size}, "menu_star", palette::gold);
     star->raycastTarget = false;
     stars->stars.emplace_back(star->gameObject());
   }
@@ -193,7 +191,7 @@ GameObject* MakePage(const std::string& name, Transform* pages) {
 }
 
 void PageTitle(GameObject* page, const char* key) {
-  auto* label = Centered(MakeLabel("Title", &page->transform(), {0, 0}, {900, 80}, "<b>" + Text(key) + "</b>", 44, kGold));
+  auto* label = Centered(MakeLabel("Title", &page->transform(), {0, 0}, {900, 80}, "<b>" + Text(key) + "</b>", 44, palette::gold));
   (void)label;
 }
 
@@ -202,7 +200,7 @@ void BuildRankingPage(GameObject* page) {
   Transform* t = &page->transform();
   PageTitle(page, "menu_tab_ranking");
   page->transform().Find("Title")->gameObject()->GetComponent<ui::RectTransform>()->anchoredPosition({0, 200});
-  MakeButton("ButtonArena", t, {0, 60}, {380, 96}, "ui_button", kBlue, Text("menu_arena"), 34,
+  MakeButton("ButtonArena", t, {0, 60}, {380, 96}, "ui_button", palette::blue, Text("menu_arena"), 34,
              [ranking] { ranking->OpenArena(); });
   MakeButton("ButtonTournament", t, {0, -60}, {380, 96}, "ui_button", Color::FromBytes(150, 90, 220),
              Text("menu_tournament"), 34, [ranking] { ranking->OpenTournament(); });
@@ -280,7 +278,7 @@ void BuildTopBar(Transform* bar) {
   exp->expBar = fill;
   MakeCounter<Gold>("Gold", bar, -250, "gold_icon");
   MakeCounter<Gem>("Gem", bar, -90, "gem_icon");
-  auto* settings = MakeButton("ButtonSettings", bar, {0, 0}, {64, 64}, "ui_button", kBlue, "", 20,
+  auto* settings = MakeButton("ButtonSettings", bar, {0, 0}, {64, 64}, "ui_button", palette::blue, "", 20,
                               [] { if (Board_UIs* b = Board_UIs::Instance()) b->OpenBoard("BoardSettings"); });
   auto* rect = settings->gameObject()->GetComponent<ui::RectTransform>();
   rect->anchors({1, 0.5f}, {1, 0.5f});
@@ -300,7 +298,7 @@ void BuildBanner(Transform* page, Menu* menu) {
     const char* key;
     Color color;
   };
-  const Page pages[] = {{"menu_arena", kBlue}, {"menu_tournament", Color::FromBytes(150, 90, 220)}};
+  const Page pages[] = {{"menu_arena", palette::blue}, {"menu_tournament", Color::FromBytes(150, 90, 220)}};
   float x = 0;
   for (const Page& p : pages) {
     MakeButton(std::string("Page") + p.key, content->transform(), {x, 0}, {244, 80}, "ui_button", p.color, Text(p.key),
@@ -375,9 +373,9 @@ void BuildMenuCanvas() {
   // The controller's two links, at the home page's lower left.
   Transform* home = &menu->GetTab(2)->transform();
   auto* links = Anchored("Links", home, {0, 0}, {0, 0}, {0, 0}, {16, 16}, {200, 140});
-  MakeButton("ButtonFeedback", links->transform(), {0, 36}, {190, 58}, "ui_button", kBlue, Text("menu_feedback"), 22,
+  MakeButton("ButtonFeedback", links->transform(), {0, 36}, {190, 58}, "ui_button", palette::blue, Text("menu_feedback"), 22,
              [controller] { controller->Feedback(); });
-  MakeButton("ButtonCrossGame", links->transform(), {0, -32}, {190, 58}, "ui_button", kBlue, Text("start_more_games"),
+  MakeButton("ButtonCrossGame", links->transform(), {0, -32}, {190, 58}, "ui_button", palette::blue, Text("start_more_games"),
              22, [controller] { controller->OpenCrossGame(); });
 }
 
@@ -396,7 +394,7 @@ StageLevel* MakeStageLevel(Transform* parent, int index) {
   sprites->updateImage = false;
   level->imageUI = sprites;
   Transform* t = frame->transform();
-  auto* selected = MakeImage("Selected", t, {0, 0}, {214, 214}, "stage_node_ring", kGold);
+  auto* selected = MakeImage("Selected", t, {0, 0}, {214, 214}, "stage_node_ring", palette::gold);
   selected->raycastTarget = false;
   selected->gameObject()->SetActive(false);
   level->selectedObj = selected->gameObject();
@@ -419,7 +417,7 @@ void BuildSelectLevelBoard(Transform* boards) {
   select->stageProblem = StageBuildProblem;
   auto* panel = MakeImage("Panel", &board->transform(), {0, 0}, {720, 650}, "ui_panel", palette::panel);
   Transform* p = panel->transform();
-  select->stageText = Centered(MakeLabel("Stage", p, {0, 280}, {600, 60}, "", 42, kGold));
+  select->stageText = Centered(MakeLabel("Stage", p, {0, 280}, {600, 60}, "", 42, palette::gold));
   select->star = MakeStageStars(p, {0, 226}, 46, 54);
   for (int i = 0; i < 3; ++i) MakeStageLevel(p, i);
   Centered(MakeLabel("RewardsTitle", p, {0, -62}, {600, 36}, Text("menu_rewards"), 24, palette::text));
@@ -475,7 +473,7 @@ void BuildSettingsBoard(Transform* boards) {
   auto* settings = board->AddComponent<BoardSettings>();
   auto* panel = MakeImage("Panel", &board->transform(), {0, 0}, {760, 620}, "ui_panel", palette::panel);
   Transform* p = panel->transform();
-  Centered(MakeLabel("Title", p, {0, 262}, {600, 60}, "<b>" + Text("settings_title") + "</b>", 42, kGold));
+  Centered(MakeLabel("Title", p, {0, 262}, {600, 60}, "<b>" + Text("settings_title") + "</b>", 42, palette::gold));
   Centered(MakeLabel("Graphic", p, {0, 196}, {600, 40}, Text("settings_graphic"), 26, palette::text));
   auto* group = panel->gameObject()->AddComponent<ui::ToggleGroup>();
   settings->graphicLow = MakeToggle("GraphicLow", p, {-234, 140}, Text("settings_low"), group);
@@ -484,9 +482,9 @@ void BuildSettingsBoard(Transform* boards) {
   settings->screenVibration = MakeToggle("ScreenVibration", p, {0, 56}, Text("settings_shake"), nullptr);
   MakeVolume<MusicSliderValue>("Music", p, -30, "settings_music");
   MakeVolume<SoundSliderValue>("Sound", p, -100, "settings_sound");
-  MakeButton("ButtonPrivacy", p, {-150, -210}, {260, 70}, "ui_button", kBlue, Text("settings_privacy"), 24,
+  MakeButton("ButtonPrivacy", p, {-150, -210}, {260, 70}, "ui_button", palette::blue, Text("settings_privacy"), 24,
              [settings] { settings->OnClickPrivacyPolicy(); });
-  MakeButton("ButtonGroup", p, {150, -210}, {260, 70}, "ui_button", kBlue, Text("settings_community"), 24,
+  MakeButton("ButtonGroup", p, {150, -210}, {260, 70}, "ui_button", palette::blue, Text("settings_community"), 24,
              [settings] { settings->GoToGroup(); });
   MakeButton("ButtonClose", p, {346, 276}, {64, 64}, "ui_button", palette::cancel, "X", 30,
              [] { if (Board_UIs* b = Board_UIs::Instance()) b->CloseBoard("BoardSettings"); });
@@ -507,7 +505,7 @@ void BuildRemindUpgradePopup(Transform* popups) {
   Centered(MakeLabel("Text", p, {0, 50}, {580, 180}, Text("notice_remind_upgrade"), 28, palette::text));
   MakeButton("ButtonUpgrade", p, {-140, -110}, {240, 70}, "ui_button", palette::ok, Text("menu_upgrade"), 28,
              [popup] { popup->Continue(); });
-  MakeButton("ButtonIgnore", p, {140, -110}, {240, 70}, "ui_button", kBlue, Text("menu_remind_ignore"), 28,
+  MakeButton("ButtonIgnore", p, {140, -110}, {240, 70}, "ui_button", palette::blue, Text("menu_remind_ignore"), 28,
              [popup] { popup->Ignore(); });
   root->SetActive(false);
 }
@@ -529,7 +527,7 @@ RewardsList* MakeRewardsRow(Transform* parent, Vector2 pos) {
 void BuildChestRewardPopup(Transform* popups) {
   GameObject* root = MakePopupRoot("PopupChestReward", popups);
   Transform* t = &root->transform();
-  Centered(MakeLabel("Title", t, {0, 300}, {900, 70}, "<b>" + Text("menu_zone_chest") + "</b>", 44, kGold));
+  Centered(MakeLabel("Title", t, {0, 300}, {900, 70}, "<b>" + Text("menu_zone_chest") + "</b>", 44, palette::gold));
   auto* chest = MakeRect("ChestHolder", t, {0, 10}, {300, 300});
   templates::BuildChest(*chest->gameObject(), 190, true);
   auto* popup = root->AddComponent<PopupChestReward>();
@@ -574,7 +572,7 @@ void BuildZoneBarrierPopup(Transform* popups) {
   auto* popup = root->AddComponent<PopupZoneBarrier>();
   auto* panel = MakeImage("Panel", &root->transform(), {0, 0}, {760, 470}, "ui_panel", palette::panel);
   Transform* p = panel->transform();
-  Centered(MakeLabel("Title", p, {0, 190}, {700, 60}, "<b>" + Text("menu_zone_chest") + "</b>", 40, kGold));
+  Centered(MakeLabel("Title", p, {0, 190}, {700, 60}, "<b>" + Text("menu_zone_chest") + "</b>", 40, palette::gold));
   popup->describeText = Centered(MakeLabel("Text", p, {0, 90}, {700, 130}, "", 28, palette::text));
   popup->rewardsList = MakeRewardsRow(p, {0, -50});
   MakeButton("ButtonGo", p, {0, -175}, {240, 76}, "ui_button", palette::ok, Text("menu_go"), 32,

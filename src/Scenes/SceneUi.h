@@ -30,6 +30,8 @@ inline const engine::Color panel = engine::Color::FromBytes(38, 46, 78);
 inline const engine::Color text = engine::Color::FromBytes(235, 240, 255);
 inline const engine::Color ok = engine::Color::FromBytes(72, 190, 96);
 inline const engine::Color cancel = engine::Color::FromBytes(214, 84, 72);
+inline const engine::Color gold = engine::Color::FromBytes(255, 213, 79);
+inline const engine::Color blue = engine::Color::FromBytes(70, 120, 220);
 }  // namespace palette
 
 // A screen canvas scaled from 1280 x 720, drawn in `order`.

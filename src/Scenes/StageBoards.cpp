@@ -32,8 +32,6 @@ namespace scenes {
 namespace {
 
 const Color kCard = Color::FromBytes(48, 60, 104);
-const Color kGold = Color::FromBytes(255, 213, 79);
-const Color kBlue = Color::FromBytes(70, 120, 220);
 const Color kPurple = Color::FromBytes(150, 90, 220);
 
 std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
@@ -51,7 +49,7 @@ ui::Label* Centered(ui::Label* label) {
 }
 
 ui::Label* Title(Transform* parent, Vector2 pos, const std::string& text, float size = 44) {
-  return Centered(MakeLabel("Title", parent, pos, {900, 70}, "<b>" + text + "</b>", size, kGold));
+  return Centered(MakeLabel("Title", parent, pos, {900, 70}, "<b>" + text + "</b>", size, palette::gold));
 }
 
 }  // namespace
@@ -91,7 +89,7 @@ TalentElement* MakeTalentCard(Transform* parent, int index, BoardSelectTalent* b
   Transform* t = &card->transform();
   element->icon = MakeImage("Icon", t, {0, 110}, {120, 120}, "talent_magnetic_icon", Color::white());
   element->icon->raycastTarget = false;
-  element->nameText = Centered(MakeLabel("Name", t, {0, 28}, {280, 44}, "", 28, kGold));
+  element->nameText = Centered(MakeLabel("Name", t, {0, 28}, {280, 44}, "", 28, palette::gold));
   element->star = MakeTalentStars(t, {0, -12});
   element->describeText = Centered(MakeLabel("Describe", t, {0, -82}, {270, 100}, "", 21, palette::text));
   element->buttonSelect =
@@ -128,7 +126,7 @@ void BuildTalentBoard(Transform* boards) {
   }
   for (int i = 0; i < 3; ++i) talents->elements.push_back(MakeTalentCard(t, i, talents));
 
-  auto* gem = MakeButton("ButtonRerollCrystal", t, {-300, -290}, {240, 74}, "ui_button", kBlue, "", 22,
+  auto* gem = MakeButton("ButtonRerollCrystal", t, {-300, -290}, {240, 74}, "ui_button", palette::blue, "", 22,
                          [talents] { talents->RerollByGem(); });
   talents->priceRerollText = gem->transform()->Find("Text")->gameObject()->GetComponent<ui::Label>();
   talents->buttonRerollCrystal = gem->gameObject();
@@ -166,7 +164,7 @@ void BuildRebornBoard(Transform* boards) {
   reborn->heroStruct.source = engine::Templates::Find("HeroRebornItem");
   reborn->heroStruct.parent = list->transform();
 
-  auto* gems = MakeButton("ButtonReborn", p, {-210, -200}, {260, 80}, "ui_button", kBlue, "", 28,
+  auto* gems = MakeButton("ButtonReborn", p, {-210, -200}, {260, 80}, "ui_button", palette::blue, "", 28,
                           [reborn] { reborn->Reborn(); });
   reborn->priceText = gems->transform()->Find("Text")->gameObject()->GetComponent<ui::Label>();
   reborn->buttonWatchAds = MakeButton("ButtonRebornAds", p, {80, -200}, {260, 80}, "ui_button", kPurple,
@@ -190,7 +188,7 @@ void BuildResultCommon(BoardResult* result, Transform* p) {
   sprites->sprs = {"level_icon_normal", "level_icon_hard", "level_icon_veryhard"};
   result->levelIcon = sprites;
   result->levelText = MakeLabel("Level", p, {-190, 60}, {200, 40}, "", 28, palette::text);
-  result->expPlusText = MakeLabel("ExpPlus", p, {170, 60}, {220, 40}, "", 28, kGold);
+  result->expPlusText = MakeLabel("ExpPlus", p, {170, 60}, {220, 40}, "", 28, palette::gold);
   result->expPlusText->hAlign = ui::Label::HAlign::Right;
   auto* back = MakeImage("ExpBack", p, {0, 20}, {560, 36}, "exp_bar_back", Color::FromBytes(18, 22, 40));
   back->raycastTarget = false;
@@ -226,10 +224,10 @@ void BuildVictoryBoard(Transform* boards) {
                               ->gameObject();
   auto* claimed = Centered(MakeLabel("Claimed", p, {0, -196}, {300, 62}, "<b>" + Text("victory_x2_claimed") + "</b>", 26, palette::ok));
   victory->claimedAds = claimed->gameObject();
-  AddKeys(MakeButton("ButtonHome", p, {-250, -268}, {200, 64}, "ui_button", kBlue, Text("button_home"), 26,
+  AddKeys(MakeButton("ButtonHome", p, {-250, -268}, {200, 64}, "ui_button", palette::blue, Text("button_home"), 26,
                      [victory] { victory->Home(); }),
           kBackKeys);
-  MakeButton("ButtonPlayAgain", p, {0, -268}, {220, 64}, "ui_button", kBlue, Text("button_play_again"), 26,
+  MakeButton("ButtonPlayAgain", p, {0, -268}, {220, 64}, "ui_button", palette::blue, Text("button_play_again"), 26,
              [victory] { victory->PlayAgain(); });
   AddKeys(MakeButton("ButtonNext", p, {250, -268}, {200, 64}, "ui_button", palette::ok, Text("button_next"), 26,
                      [victory] { victory->Next(); }),
@@ -258,7 +256,7 @@ void BuildDefeatBoard(Transform* boards) {
   MakeImage("Broken", p, {0, 210}, {120, 120}, "broken_shield", Color::white())->raycastTarget = false;
   Title(p, {0, 140}, Text("defeat_title"), 52)->color(Color::FromBytes(255, 120, 110));
   BuildResultCommon(defeat, p);
-  AddKeys(MakeButton("ButtonContinue", p, {-150, -180}, {240, 70}, "ui_button", kBlue, Text("button_continue"), 28,
+  AddKeys(MakeButton("ButtonContinue", p, {-150, -180}, {240, 70}, "ui_button", palette::blue, Text("button_continue"), 28,
                      [defeat] { defeat->Continue(); }),
           kBackKeys);
   AddKeys(MakeButton("ButtonPlayAgain", p, {150, -180}, {240, 70}, "ui_button", palette::ok, Text("button_play_again"),

@@ -25,8 +25,6 @@ namespace ui = engine::ui;
 namespace scenes {
 namespace {
 
-const Color kGold = Color::FromBytes(255, 213, 79);
-const Color kBlue = Color::FromBytes(70, 120, 220);
 
 std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
 
@@ -54,7 +52,7 @@ void BuildSettings(Transform* panel) {
   auto* root = MakeRect("InGameSettings", panel, {0, -140}, {660, 170});
   auto* settings = root->gameObject()->AddComponent<InGameSettings>();
   Transform* t = root->transform();
-  MakeLabel("Corner", t, {-230, 45}, {200, 40}, Text("setting_controls"), 24, kGold)->vAlign = ui::Label::VAlign::Middle;
+  MakeLabel("Corner", t, {-230, 45}, {200, 40}, Text("setting_controls"), 24, palette::gold)->vAlign = ui::Label::VAlign::Middle;
   auto* group = root->gameObject()->AddComponent<ui::ToggleGroup>();
   settings->left = MakeToggle("Left", t, {-60, 45}, "setting_left", group);
   settings->right = MakeToggle("Right", t, {150, 45}, "setting_right", group);
@@ -70,7 +68,7 @@ void BuildPause(Transform* boards) {
   // At most 700 wide: a tall phone screen is 720 canvas units across.
   auto* panel = MakeImage("Panel", &board->transform(), {0, 0}, {700, 620}, "ui_panel", palette::panel);
   Transform* p = panel->transform();
-  pause->titleText = Centered(MakeLabel("Title", p, {0, 262}, {660, 64}, "", 42, kGold));
+  pause->titleText = Centered(MakeLabel("Title", p, {0, 262}, {660, 64}, "", 42, palette::gold));
   auto* list = MakeRect("Talents", p, {0, 100}, {660, 230});
   auto* grid = list->gameObject()->AddComponent<ui::GridLayoutGroup>();
   grid->cellSize = {110, 110};
@@ -97,7 +95,7 @@ GameObject* SummaryFrame(Transform* boards, const char* name, const char* title,
   board->AddComponent<ui::Image>()->color(palette::dim);
   auto* image = MakeImage("Panel", &board->transform(), {0, 0}, {700, 520}, "ui_panel", palette::panel);
   panel = image->transform();
-  Centered(MakeLabel("Title", panel, {0, 200}, {660, 64}, "<b>" + Text(title) + "</b>", 42, kGold));
+  Centered(MakeLabel("Title", panel, {0, 200}, {660, 64}, "<b>" + Text(title) + "</b>", 42, palette::gold));
   return board;
 }
 
@@ -136,9 +134,9 @@ void BuildShop(Transform* boards) {
   auto* shop = board->AddComponent<BoardShopStandIn>();
   auto* panel = MakeImage("Panel", &board->transform(), {0, 0}, {680, 340}, "ui_panel", palette::panel);
   Transform* p = panel->transform();
-  Centered(MakeLabel("Title", p, {0, 110}, {600, 56}, "<b>" + Text("shop_title") + "</b>", 40, kGold));
+  Centered(MakeLabel("Title", p, {0, 110}, {600, 56}, "<b>" + Text("shop_title") + "</b>", 40, palette::gold));
   Centered(MakeLabel("Text", p, {0, 20}, {600, 120}, Text("shop_not_open"), 28, palette::text));
-  ConfirmsOnEnter(ClosesOnEscape(MakeButton("ButtonClose", p, {0, -110}, {220, 70}, "ui_button", kBlue,
+  ConfirmsOnEnter(ClosesOnEscape(MakeButton("ButtonClose", p, {0, -110}, {220, 70}, "ui_button", palette::blue,
                                             Text("button_close"), 28, [shop] { shop->Close(); })));
   board->SetActive(false);
 }

@@ -23,14 +23,13 @@ namespace ui = engine::ui;
 namespace scenes {
 namespace {
 
-const Color kGold = Color::FromBytes(255, 213, 79);
 constexpr int kSlots = 8;
 constexpr float kWheelRadius = 192.0f;
 
 std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
 
 ui::Label* Heading(Transform* parent, float y, const std::string& key) {
-  auto* title = MakeLabel("Title", parent, {0, y}, {660, 70}, "<b>" + Text(key.c_str()) + "</b>", 44, kGold);
+  auto* title = MakeLabel("Title", parent, {0, y}, {660, 70}, "<b>" + Text(key.c_str()) + "</b>", 44, palette::gold);
   title->hAlign = ui::Label::HAlign::Center;
   title->vAlign = ui::Label::VAlign::Middle;
   return title;
@@ -43,14 +42,14 @@ void BuildWheel(Transform* boards) {
   Heading(t, 290, "talent_spin_title");
   auto* disc = MakeImage("Wheel", t, {0, -20}, {540, 540}, "circle", palette::panel);
   disc->raycastTarget = false;
-  MakeImage("Rim", disc->transform(), {0, 0}, {552, 552}, "ring", kGold)->raycastTarget = false;
+  MakeImage("Rim", disc->transform(), {0, 0}, {552, 552}, "ring", palette::gold)->raycastTarget = false;
 
   auto* pivot = MakeRect("Pointer", disc->transform(), {0, 0}, {40, 300});
   auto* needle = MakeImage("Needle", pivot->transform(), {0, 75}, {44, 170}, "arrow", Color::FromBytes(255, 120, 90));
   needle->raycastTarget = false;
   needle->transform()->localEulerAngles({0, 0, 90});  // the arrow sprite points right; the pointer's rest is up
   needle->rectTransform()->sizeDelta({170, 44});
-  MakeImage("Hub", disc->transform(), {0, 0}, {70, 70}, "circle", kGold)->raycastTarget = false;
+  MakeImage("Hub", disc->transform(), {0, 0}, {70, 70}, "circle", palette::gold)->raycastTarget = false;
   auto* spin = board->AddComponent<Spin>();
   spin->pointer = pivot->transform();
 
