@@ -6,6 +6,7 @@
 #include <engine/scene/GameObject.h>
 
 #include "GamePlay/Boards/BoardReborn.h"
+#include "GamePlay/Boards/BoardTalentDetail.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
 #include "GamePlay/Managers/GamePlay_Controller.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
@@ -38,6 +39,10 @@ void AutoPlayDriver::OnUpdate() {
     engine::Engine::Current().RequestQuit();
     return;
   }
+  // The wheel spins by itself; the list of what it granted waits for a tap.
+  if (boards->IsBoardOpening("BoardTalentDetail"))
+    if (engine::GameObject* o = boards->GetBoard("BoardTalentDetail"))
+      if (auto* detail = o->GetComponent<BoardTalentDetail>()) detail->Close();
   if (boards->IsBoardOpening("BoardReborn"))
     if (engine::GameObject* o = boards->GetBoard("BoardReborn"))
       if (auto* reborn = o->GetComponent<BoardReborn>()) {
