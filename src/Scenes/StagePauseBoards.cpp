@@ -99,12 +99,15 @@ GameObject* SummaryFrame(Transform* boards, const char* name, const char* title,
   return board;
 }
 
-void BuildArenaSummary(Transform* boards) {
+// The online summaries differ only in their board, title and second line.
+template <typename Summary>
+void BuildOnlineSummary(Transform* boards, const char* name, const char* title, const char* secondName,
+                        ui::Label* Summary::*second) {
   Transform* p = nullptr;
-  GameObject* board = SummaryFrame(boards, "BoardSummaryArena", "summary_arena_title", p);
-  auto* summary = board->AddComponent<BoardSummaryArena>();
+  GameObject* board = SummaryFrame(boards, name, title, p);
+  auto* summary = board->AddComponent<Summary>();
   summary->timeText = SummaryLine(p, "Time", 110);
-  summary->countKillText = SummaryLine(p, "Kills", 50);
+  summary->*second = SummaryLine(p, secondName, 50);
   summary->goldText = SummaryLine(p, "Gold", -10);
   summary->noticeText = SummaryLine(p, "Notice", -80);
   summary->noticeText->color(palette::cancel);
@@ -113,18 +116,13 @@ void BuildArenaSummary(Transform* boards) {
   board->SetActive(false);
 }
 
+void BuildArenaSummary(Transform* boards) {
+  BuildOnlineSummary(boards, "BoardSummaryArena", "summary_arena_title", "Kills", &BoardSummaryArena::countKillText);
+}
+
 void BuildTournamentSummary(Transform* boards) {
-  Transform* p = nullptr;
-  GameObject* board = SummaryFrame(boards, "BoardSummaryNormalTournament", "summary_tournament_title", p);
-  auto* summary = board->AddComponent<BoardSummaryNormalTournament>();
-  summary->timeText = SummaryLine(p, "Time", 110);
-  summary->countRescuedText = SummaryLine(p, "Rescued", 50);
-  summary->goldText = SummaryLine(p, "Gold", -10);
-  summary->noticeText = SummaryLine(p, "Notice", -80);
-  summary->noticeText->color(palette::cancel);
-  ConfirmsOnEnter(ClosesOnEscape(MakeButton("ButtonContinue", p, {0, -190}, {260, 74}, "ui_button", palette::ok,
-                                            Text("button_continue"), 28, [summary] { summary->Continue(); })));
-  board->SetActive(false);
+  BuildOnlineSummary(boards, "BoardSummaryNormalTournament", "summary_tournament_title", "Rescued",
+                     &BoardSummaryNormalTournament::countRescuedText);
 }
 
 // The stage's shop board until the shop itself arrives with the menus.
