@@ -1,4 +1,5 @@
-# make run   - install what is missing, build, start the game (headless auto-play when there is no display)
+# make run   - install what is missing, build only the game, start it (with no display: an auto-played
+#              first stage, headless, that prints its result)
 # make test  - install what is missing, build with warnings as errors and with sanitizers, run every test,
 #              then a short run of every fuzz program
 # make check - the quick edit loop: development build and the fast test subset
@@ -14,12 +15,14 @@ build: deps
 	@cmake --preset dev >/dev/null
 	@cmake --build --preset dev -j $(JOBS)
 
-run: build
+run: deps
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev -j $(JOBS) --target game-app
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
 	  ./build/dev/game-app $(ARGS); \
 	else \
-	  echo "no display: running the headless loop"; \
-	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build/dev/game-app --headless --frames 600 $(ARGS); \
+	  echo "no display: auto-playing the first stage headless"; \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build/dev/game-app --headless --autoplay $(ARGS); \
 	fi
 
 # The tests run beside a throwaway PostgreSQL cluster (scripts/with-test-postgres.sh), removed after.

@@ -5,17 +5,23 @@
 #include <cstdlib>
 #include <string>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <vector>
 #include <thread>
 
 #include "GameStart/Manager/GameApp.h"
 #include "GameStart/Manager/GameIdentity.h"
 #include "Scenes/AutoPlayDriver.h"
+#include "Scenes/GameScenes.h"
 #include "Scenes/RenderDemo.h"
 #include "Scenes/StageLauncher.h"
+#include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Others/Cloud/RealtimeDatabaseManager.h"
 #include "Scripts/Others/ServiceManager.h"
 #include "Scripts/SavePrefs/SavePrefs.h"
@@ -48,6 +54,28 @@ const CLI::Validator kSecondsRange(
     },
     "SECONDS in [0 - " + std::to_string(static_cast<long long>(kMaxSeconds)) + "]");
 
+// A whole number from `low` to `high`, refused in words ("'abc' is not a number of frames: give a whole number
+// from 0 to ...");
+// the text itself is never echoed at more than 40 characters.
+CLI::Validator WholeNumber(const std::string& what, unsigned long long low, unsigned long long high) {
+  const std::string range = "from " + std::to_string(low) + " to " + std::to_string(high);
+  return CLI::Validator(
+      [=](std::string& text) -> std::string {
+        const std::string shown = text.size() > 40 ? text.substr(0, 37) + "..." : text;
+        const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+        errno = 0;
+        const unsigned long long v = digits ? std::strtoull(text.c_str(), nullptr, 10) : 0;
+        if (!digits || errno == ERANGE || v < low || v > high)
+          return "'" + shown + "' is not " + what + ": give a whole number " + range;
+        return {};
+      },
+      range);
+}
+
+// The scenes --scene can start in.
+const std::vector<std::string> kSceneNames = {scenes::kGameStart, scenes::kGameMenu, scenes::kGamePlay,
+                                              scenes::kRenderDemo};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,20 +86,25 @@ int main(int argc, char** argv) {
   std::string dataDir;
   std::uint64_t seed = 1;
   app.add_flag("--headless", headless, "Run without a window, with a fixed frame time");
-  app.add_option("--frames", frames, "Frames to run, then exit")->check(CLI::Range(0, INT_MAX));
+  app.add_option("--frames", frames, "Frames to run, then exit")->check(WholeNumber("a number of frames", 0, INT_MAX));
   app.add_option("--seconds", seconds, "Seconds of play to run headless, then exit")->check(kSecondsRange);
   app.add_option("--data-dir", dataDir, "Folder for every file the game writes");
-  app.add_option("--seed", seed, "Seed of the random source")->check(CLI::NonNegativeNumber);
+  app.add_option("--seed", seed, "Seed of the random source")
+      ->check(WholeNumber("a seed", 0, std::numeric_limits<std::uint64_t>::max()));
   std::string screenshot;
   std::string sceneName;
   bool fullscreen = false;
   int stage = 0;
-  app.add_option("--stage", stage, "Start straight in this stage (normal mode, the saved hero)")->check(CLI::Range(1, INT_MAX));
+  app.add_option("--stage", stage, "Start straight in this stage (normal mode, the saved hero)")
+      ->check(WholeNumber("a stage", 1, INT_MAX));
   std::string level = "normal";
   app.add_option("--level", level, "Difficulty of the --stage run: normal, hard or veryhard")
       ->check(CLI::IsMember({"normal", "hard", "veryhard"}));
   app.add_option("--screenshot", screenshot, "Write a PNG of the last frame's view to this file");
-  app.add_option("--scene", sceneName, "Scene to start in (default: the game's first scene, else the render demo)");
+  std::string sceneList;
+  for (const auto& name : kSceneNames) sceneList += (sceneList.empty() ? "" : ", ") + name;
+  app.add_option("--scene", sceneName, "Scene to start in: " + sceneList + " (default: " + scenes::kGameStart + ")")
+      ->check(CLI::IsMember(kSceneNames));
   bool autoplay = false;
   app.add_flag("--autoplay", autoplay,
                "Play the stage of --stage (default 1) by itself until its result board opens, print the outcome "
@@ -157,6 +190,14 @@ int main(int argc, char** argv) {
 
   if (sceneName.empty()) sceneName = engine::Engine::HasScene("GameStart") ? "GameStart" : scenes::kRenderDemo;
   if (autoplay && stage == 0) stage = 1;
+  if (stage > 0) {
+    int lastStage = 0;
+    for (const auto& map : ResourcesData::GetMapDatabases()) lastStage = std::max(lastStage, map->stage);
+    if (stage > lastStage) {
+      std::fprintf(stderr, "--stage: the stages run from 1 to %d, not %d\n", lastStage, stage);
+      return 1;
+    }
+  }
   engine::Ref<AutoPlayDriver> autoPlayer;
   if (stage > 0) {
     std::string why;

@@ -1,5 +1,7 @@
 #include "engine/services/RemoteConfig.h"
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/services/AtomicFile.h"
@@ -63,7 +65,8 @@ Task<Unit> RemoteConfig::Fetch(double cacheAgeSeconds) {
   return task;
 }
 
-void RemoteConfig::EndFetch(std::optional<std::map<std::string, json>> values, const std::string& error) {
+void RemoteConfig::EndFetch(std::optional<std::map<std::string, json>> values, const std::string& error,
+                            bool expected) {
   PendingFetch fetch = std::move(*pending_);
   pending_.reset();
   std::vector<Task<Unit>> waiting = std::move(waiting_);
@@ -76,7 +79,9 @@ void RemoteConfig::EndFetch(std::optional<std::map<std::string, json>> values, c
     return;
   }
   const std::string message = "remote config: fetch from '" + settings_.source + "' failed: " + error;
-  Log::Warning(message);
+  // No file at all is the usual desktop case (nothing overrides the built-in values): not worth a warning.
+  if (expected) Log::Debug(message);
+  else Log::Warning(message);
   fetch.task.Fail(message);
   for (auto& t : waiting) t.Fail(message);
 }
@@ -110,7 +115,9 @@ void RemoteConfig::Poll() {
                                : Paths::DataFile(settings_.source);
   const auto text = AtomicFile::ReadText(path);
   if (!text) {
-    EndFetch(std::nullopt, "cannot read '" + path + "'");
+    std::error_code ec;
+    const bool absent = !std::filesystem::exists(path, ec) && !ec;
+    EndFetch(std::nullopt, absent ? "no file at '" + path + "'" : "cannot read '" + path + "'", absent);
     return;
   }
   auto values = ParseSource(*text, &error);

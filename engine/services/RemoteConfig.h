@@ -35,7 +35,8 @@ class RemoteConfig : public IRemoteConfig {
 
  private:
   bool IsAddress() const;
-  void EndFetch(std::optional<std::map<std::string, nlohmann::json>> values, const std::string& error);
+  void EndFetch(std::optional<std::map<std::string, nlohmann::json>> values, const std::string& error,
+                bool expected = false);
 
   RemoteConfigSettings settings_;
   IHttpClient* http_;

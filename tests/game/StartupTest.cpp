@@ -25,6 +25,8 @@
 #include "Scripts/Others/AudioManager.h"
 #include "Scripts/Others/EventDispatcher.h"
 #include "Scripts/Others/GraphicManager.h"
+#include "Scripts/Others/Link.h"
+#include "Scripts/Others/ServiceManager.h"
 #include "Scripts/Others/RemoteConfigClient.h"
 #include "Scripts/Others/TimeGame.h"
 
@@ -243,5 +245,28 @@ TEST_F(StartupTest, EverySoundAndMusicKeyHasALoadedClip) {
     ASSERT_NE(pack, nullptr);
     EXPECT_TRUE(pack->loop);
     EXPECT_TRUE(audio->clips().Has(key));
+  }
+}
+
+TEST_F(StartupTest, ALinkNoBrowserCanOpenIsNamedToThePlayer) {
+  for (const bool browser : {true, false}) {
+    SCOPED_TRACE(browser);
+    engine::DesktopDeviceSettings d;
+    d.idFile = dataDir_ + "/device-id";
+    d.urlOpener = [&](const std::string& url) {
+      opened.push_back(url);
+      return browser;
+    };
+    ServiceManager::UseDevice(std::make_shared<engine::DesktopDevice>(d));
+    opened.clear();
+    Boot();
+    eng().FindObjectOfType<GameStart_Controller>()->MoreGame();
+    Frame();
+    ASSERT_EQ(opened, std::vector<std::string>{Link::linkCrossGame()});
+    ASSERT_EQ(Popup_UIs::IsPopupOpening("NoticePopup"), !browser);
+    if (browser) continue;
+    const std::string text = Popup_UIs::OpenPopup<PopupNotice>("NoticePopup")->describeText->text();
+    EXPECT_NE(text.find(Link::linkCrossGame()), std::string::npos) << text;
+    EXPECT_EQ(text.find("Have no key"), std::string::npos) << text;
   }
 }

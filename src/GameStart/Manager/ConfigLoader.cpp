@@ -37,5 +37,5 @@ engine::Routine ConfigLoader::IELoad() {
 
   const auto values = client->All();
   engine::Log::Info(std::to_string(values.size()) + " remote values");
-  for (const auto& [key, value] : values) engine::Log::Info(key + ": " + value.AsString());
+  for (const auto& [key, value] : values) engine::Log::Debug(key + ": " + value.AsString());
 }

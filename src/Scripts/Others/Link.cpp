@@ -4,7 +4,10 @@
 
 #include <engine/core/StaticState.h>
 
+#include "Scripts/BoardUIs/Boards/GameNotice.h"
+#include "Scripts/Language/LanguageManager.h"
 #include "Scripts/Others/ServiceManager.h"
+#include "Scripts/Others/StringFormat.h"
 #include "Scripts/Others/SettingsFile.h"
 
 namespace {
@@ -43,7 +46,13 @@ const std::string& Link::communityAppLink() { return Get().communityAppLink; }
 const std::string& Link::communityWebLink() { return Get().communityWebLink; }
 const std::string& Link::communityAppPackage() { return Get().communityAppPackage; }
 
-bool Link::Open(const std::string& url) { return ServiceManager::Device().OpenUrl(url); }
+bool Link::Open(const std::string& url) {
+  if (ServiceManager::Device().OpenUrl(url)) return true;
+  // No browser took it (none installed, no desktop session): the player still learns where it leads.
+  GameNotice::PushNotice(
+      StringFormat::Format(language::LanguageManager::GetText("notice_cannotOpenLink"), {url}));
+  return false;
+}
 
 void Link::OpenGroupFacebook() { Open(IsFacebookAppInstalled() ? communityAppLink() : communityWebLink()); }
 

@@ -13,6 +13,7 @@
 namespace engine {
 namespace {
 
+using engine::testing::LogCapture;
 using engine::testing::LoopbackHttpServer;
 using engine::testing::TempDataDir;
 using json = nlohmann::json;
@@ -110,18 +111,20 @@ TEST(RemoteConfig, FailingSourceLeavesTheValues) {
   struct Case {
     std::string source;
     bool ok;
+    bool warns;  // a missing file only means nothing overrides the defaults
   };
   const Case cases[] = {
-      {server.Url("/config"), true},
-      {"missing.json", false},
-      {"not-json.json", false},
-      {"array.json", false},
-      {server.Url("/missing"), false},
-      {server.Url("/broken"), false},
-      {"http://127.0.0.1:1/config", false},
+      {server.Url("/config"), true, false},
+      {"missing.json", false, false},
+      {"not-json.json", false, true},
+      {"array.json", false, true},
+      {server.Url("/missing"), false, true},
+      {server.Url("/broken"), false, true},
+      {"http://127.0.0.1:1/config", false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
+    LogCapture log;
     RemoteConfig config({c.source, HttpOptions{1000, 2000, 1u << 20}});
     config.SetDefaults(kDefaults);
     auto fetch = config.Fetch(0);
@@ -131,6 +134,7 @@ TEST(RemoteConfig, FailingSourceLeavesTheValues) {
     EXPECT_EQ(*config.Activate().Result(), c.ok);
     EXPECT_EQ(config.GetNumber("type_gem_shop"), c.ok ? 9 : 1);
     EXPECT_EQ(config.GetNumber("time_show_ads_on_open_app"), 20);
+    EXPECT_EQ(log.Contains(LogLevel::Warning, "remote config"), c.warns);
   }
 }
 
