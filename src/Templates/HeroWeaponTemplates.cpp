@@ -159,6 +159,7 @@ void AddAutobot(GameObject& hero) {
   auto* a = gun->AddComponent<Autobot_Attack>();
   a->bodyRotate = turret;
   a->bulletSource = shots.autobot;
+  a->shotSound = "shoot";
   for (float x : {-0.13f, 0.13f}) a->posAttacks.push_back(&Child(*turret->gameObject(), "Muzzle", {x, -0.7f, 0})->transform());
   a->timeReload = 4.0f;
   a->loader = MagazineBar(*gun);
@@ -171,6 +172,7 @@ void AddThrone(GameObject& hero) {
   auto* a = gun->AddComponent<Throne_Attack>();
   a->bodyRotate = turret;
   a->bulletSource = shots.throne;
+  a->shotSound = "shoot";
   a->posAttack = &Child(*turret->gameObject(), "Muzzle", {0.0f, 0.75f, 0.0f})->transform();
   a->timeReload = 4.0f;
   a->loader = MagazineBar(*gun);
@@ -183,6 +185,7 @@ void AddMatrix(GameObject& hero, Transform& body) {
   auto* a = gun->AddComponent<Matrix_Attack>();
   a->body = turret;
   a->cubeSource = shots.cube;
+  a->shotSound = "laser_shoot";
   a->posAttack = &Child(*turret->gameObject(), "Muzzle", {0.0f, 0.7f, 0.0f})->transform();
   a->head = Head(body);
 }
@@ -212,6 +215,7 @@ void AddCannon(GameObject& hero, Transform& body) {
   a->body = turret;
   a->bulletSource = shots.shell;
   a->bulletSkillSource = shots.shellSkill;
+  a->shotSound = "cannon_shoot";
   a->posAttack = &Child(*turret->gameObject(), "Muzzle", {0.0f, 0.8f, 0.0f})->transform();
   a->head = Head(body);
   a->anim = Recoil(*gun);
@@ -223,6 +227,7 @@ void AddMissile(GameObject& hero, Transform& body) {
   auto* a = gun->AddComponent<Missile_Attack>();
   a->body = turret;
   a->bulletSource = shots.missile;
+  a->shotSound = "cannon_shoot";
   a->posAttack = &Child(*turret->gameObject(), "Muzzle", {0.0f, 0.5f, 0.0f})->transform();
   a->head = Head(body);
 }
@@ -233,13 +238,16 @@ void AddChainSaw(GameObject& hero, Transform& body) {
   auto* a = gun->AddComponent<ChainSaw_Attack>();
   a->body = saw;
   a->slashSource = Templates::Find("Slash");
+  a->shotSound = "blade_swing";
   a->posAttack = &Child(*saw->gameObject(), "Tip", {0.0f, 0.9f, 0.0f})->transform();
   a->head = Head(body);
 }
 
 void AddLaser(GameObject& hero) {
   GameObject* gun = Gun<Laser_FindTarget>(hero, "Gun");
-  gun->AddComponent<Laser_Attack>()->laserSources = shots.laser;
+  auto* a = gun->AddComponent<Laser_Attack>();
+  a->laserSources = shots.laser;
+  a->shotSound = "laser_shoot";
 }
 
 void AddPenetrating(GameObject& hero, Transform& body) {
@@ -249,6 +257,7 @@ void AddPenetrating(GameObject& hero, Transform& body) {
   a->body = turret;
   a->playerBody = &body;
   a->bulletSource = shots.penetrating;
+  a->shotSound = "shoot";
   // Close to the hero's centre, so that the bullet also hits an enemy on the hero.
   a->posAttack = &Child(*turret->gameObject(), "Muzzle", {0.0f, 0.4f, 0.0f})->transform();
 }

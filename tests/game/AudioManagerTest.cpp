@@ -102,3 +102,27 @@ TEST_F(AudioManagerTest, OneServiceSurvivesSceneChanges) {
   EXPECT_EQ(eng().FindObjectsOfType<AudioManager>().size(), 1u) << "a later copy destroys itself";
   EXPECT_FALSE(manager->soundSources().front()->loop()) << "loops are switched off at every scene load";
 }
+
+TEST_F(AudioManagerTest, EverySoundTheShippedRecordsNameIsThere) {
+  const auto named = AudioManager::RecordSounds();
+  EXPECT_EQ(named.size(), 27u) << "nine heroes, a skill voice and two touch voices each";
+  const auto missing = AudioManager::MissingSounds(manager->listPackAudioClip, named);
+  EXPECT_TRUE(missing.empty()) << missing.front();
+  for (const auto& n : named) EXPECT_TRUE(engine::AudioSystem::Current()->clips().Has(n.key)) << n.key;
+}
+
+TEST(AudioManagerMissingSounds, EachGapIsNamedOnce) {
+  const auto clip = std::make_shared<const engine::AudioClip>("tone", std::vector<std::int16_t>(64, 0));
+  const std::vector<AudioPackClip> packs = {{"shoot", clip}, {"ghost", nullptr}};
+  struct Case {
+    std::vector<AudioManager::NamedSound> named;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {{}, {"AudioManager: the sound 'ghost' has no clip in assets/audio"}},
+      {{{"data/heroes.json: Raphen", "shoot"}, {"data/heroes.json: Raphen", "voice_raphen_9"}},
+       {"AudioManager: the sound 'ghost' has no clip in assets/audio",
+        "data/heroes.json: Raphen: the sound 'voice_raphen_9' is not in data/AudioPackClip.json"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AudioManager::MissingSounds(packs, c.named), c.expected);
+}

@@ -1,6 +1,7 @@
 #include "Scripts/Others/AudioManager.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <engine/audio/AudioSystem.h>
@@ -11,6 +12,8 @@
 #include <engine/scene/GameObject.h>
 #include <nlohmann/json.hpp>
 
+#include "Scripts/Datas/Characters/HeroDatabase.h"
+#include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/SavePrefs/SavePrefs.h"
 
 namespace {
@@ -29,6 +32,33 @@ void AudioManager::OnCreate() {
   if (listPackAudioClip.empty()) listPackAudioClip = LoadPacks();
   for (const AudioPackClip& pack : listPackAudioClip)
     if (!dictionaryAudioClip.emplace(pack.name, pack).second) engine::Log::Warning("Exist key " + pack.name);
+  // Said once, at load: otherwise a missing sound just plays nothing wherever it is asked for.
+  for (const std::string& missing : MissingSounds(listPackAudioClip, RecordSounds())) engine::Log::Warning(missing);
+}
+
+std::vector<AudioManager::NamedSound> AudioManager::RecordSounds() {
+  std::vector<NamedSound> named;
+  for (const auto& hero : ResourcesData::GetHeroDatabases()) {
+    if (!hero) continue;
+    const std::string origin = "data/heroes.json: " + hero->heroName;
+    if (!hero->voiceSkill.empty()) named.push_back({origin, hero->voiceSkill});
+    for (const std::string& key : hero->voices) named.push_back({origin, key});
+  }
+  return named;
+}
+
+std::vector<std::string> AudioManager::MissingSounds(const std::vector<AudioPackClip>& packs,
+                                                     const std::vector<NamedSound>& named) {
+  std::vector<std::string> missing;
+  std::set<std::string_view> names;
+  for (const AudioPackClip& pack : packs) {
+    names.insert(pack.name);
+    if (!pack.audioClip) missing.push_back("AudioManager: the sound '" + pack.name + "' has no clip in assets/audio");
+  }
+  for (const NamedSound& n : named)
+    if (!names.count(n.key))
+      missing.push_back(n.origin + ": the sound '" + n.key + "' is not in data/AudioPackClip.json");
+  return missing;
 }
 
 void AudioManager::OnStart() {

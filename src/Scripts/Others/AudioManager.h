@@ -46,6 +46,18 @@ class AudioManager : public engine::PersistentSingleton<AudioManager> {
   void Pause();
   void UnPause();
 
+  // A sound key that a record names, and who names it ("data/heroes.json: Raphen").
+  struct NamedSound {
+    std::string origin;
+    std::string key;
+  };
+  // The sound keys the hero records name: each hero's skill voice and touch voices.
+  static std::vector<NamedSound> RecordSounds();
+  // What would play nothing: assets whose clip is missing from assets/audio, and
+  // named keys that are not assets. One message each; empty when all is there.
+  static std::vector<std::string> MissingSounds(const std::vector<AudioPackClip>& packs,
+                                                const std::vector<NamedSound>& named);
+
   // The registered asset of a key, or null.
   const AudioPackClip* FindPack(std::string_view key) const;
   const std::vector<engine::AudioSource*>& soundSources() const { return listAudioSourceSound; }

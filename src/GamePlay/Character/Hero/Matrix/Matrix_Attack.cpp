@@ -44,6 +44,7 @@ void Matrix_Attack::Attack() {
     bullet->damager = damager();
     bullet->layerTarget = findTarget->layerTarget;
     bullet->Fire(aimed->transform().position());
+    PlayShotSound();
   }
 }
 

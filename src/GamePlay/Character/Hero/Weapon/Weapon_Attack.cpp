@@ -13,6 +13,7 @@
 #include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Datas/Talents/BracerDatabase.h"
 #include "Scripts/Datas/Talents/EnergyCubeDatabase.h"
+#include "Scripts/Others/AudioManager.h"
 #include "Scripts/Others/EventDispatcher.h"
 
 void Weapon_Attack::OnCreate() {
@@ -40,6 +41,10 @@ void Weapon_Attack::OnObjectInited() {
   timeLifeMultiply = 1.0f;
   StartRoutine(IEAttack());
   t = timeAttack();
+}
+
+void Weapon_Attack::PlayShotSound() const {
+  if (!shotSound.empty()) AudioManager::PlaySoundStatic(shotSound);
 }
 
 engine::Routine Weapon_Attack::IEAttack() {

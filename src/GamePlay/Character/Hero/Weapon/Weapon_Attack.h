@@ -12,6 +12,7 @@
 // keeps stepping while the stage is paused (frame time 0): a weapon switched
 // on or reset during a pause fires at once, its reload runs once time runs.
 #include <any>
+#include <string_view>
 #include <vector>
 
 #include <engine/math/Quaternion.h>
@@ -37,6 +38,8 @@ class Weapon_Attack : public engine::Component, public IObjectInit {
   float timeLifeMultiply = 1.0f;
   const BracerDatabase* bracerDatabase = nullptr;
   const EnergyCubeDatabase* energyCubeDatabase = nullptr;
+  // The sound of each shot the gun fires (repeat-guarded); none when empty.
+  std::string_view shotSound;
 
   // Reload in seconds (base: 1 s times the energyCube multiplier).
   virtual float timeAttack() const { return timeAttackMultiply; }
@@ -52,6 +55,8 @@ class Weapon_Attack : public engine::Component, public IObjectInit {
 
  protected:
   virtual void Attack() = 0;
+  // Plays `shotSound`, when the gun has one, at the moment a shot leaves it.
+  void PlayShotSound() const;
   // One critical-hit roll: 0..99 below the equipment's crit percentage.
   bool crit() const;
   // The hero's damage for the current start (0 before the hero has started).

@@ -68,6 +68,7 @@ void Cannon_Attack::Shell(const engine::Template* source, engine::Vector3 point)
     bullet->layerTarget = findTarget->layerTarget;
     bullet->damager = damager();
     bullet->Fire(point);
+    PlayShotSound();
   }
 }
 

@@ -52,6 +52,7 @@ void Missile_Attack::Attack() {
       missile->rangeExplosive = rangeExplosive();
       const engine::Vector3 p = aim->transform().position();
       missile->Fire({p.x, p.y, self.z});
+      PlayShotSound();
     }
   }
 }

@@ -56,6 +56,7 @@ engine::Routine ChainSaw_Attack::IEFire() {
         slash->Range = rangeSlash;
         slash->size = sizeSlash * 0.7f;
         slash->Fire(posAttack->up());
+        PlayShotSound();
       }
     co_await engine::Wait::Seconds(0.1f);
   }

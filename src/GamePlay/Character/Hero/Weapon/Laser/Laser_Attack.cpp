@@ -48,6 +48,7 @@ engine::Routine Laser_Attack::IEAttackVolley() {
         if (auto* beam = o->GetComponent<Laser>()) {
           beam->layerTarget = findTarget->layerTarget;
           beam->damager = damager();
+          PlayShotSound();
         }
       }
     co_await engine::Wait::Seconds(0.1f);

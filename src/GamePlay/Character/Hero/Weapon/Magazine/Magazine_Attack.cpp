@@ -75,6 +75,7 @@ void Magazine_Attack::Attack() {
       bullet->damager = damager();
       bullet->layerTarget = finder_->layerTarget;
       bullet->Fire(point);
+      PlayShotSound();
     }
   }
   CountFire(CountFire() - 1);

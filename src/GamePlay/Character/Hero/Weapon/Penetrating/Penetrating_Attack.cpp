@@ -51,6 +51,7 @@ void Penetrating_Attack::Fire() {
     bullet->layerTarget = findTarget->layerTarget;
     bullet->damager = damager();
     bullet->Fire(posAttack->position() + posAttack->up());
+    PlayShotSound();
   }
 }
 
