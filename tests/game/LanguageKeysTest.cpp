@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Scripts/Language/LanguageAssets.h"
 
@@ -47,6 +48,43 @@ TEST(LanguageKeys, EveryKeyTheCodeNamesIsTranslatedInEverySheetLanguage) {
       auto it = texts.find(key);
       EXPECT_TRUE(it != texts.end() && !it->second.empty()) << key << " has no " << lang << " text";
     }
+}
+
+// Every row of every sheet is translated: the other languages keep the English
+// text's placeholders ({0}, {1}...) and do not repeat its words. Texts with no
+// words to translate ("{0}/{1}", names written the same everywhere) may repeat.
+TEST(LanguageKeys, EveryRowIsTranslatedAndKeepsItsPlaceholders) {
+  const std::set<std::string> sameEverywhere = {"languageName"};
+  const fs::path root(ENGINE_SOURCE_DIR);
+  auto assets = language::LanguageAssets::Load((root / "assets/lang/LanguageAssets.json").string());
+  ASSERT_NE(assets, nullptr);
+  const auto& dictionary = assets->DictionaryLanguage();
+  ASSERT_TRUE(dictionary.count("English"));
+  const auto& english = dictionary.at("English");
+  static const std::regex kPlaceholder(R"(\{\d+\})");
+  static const std::regex kWord(R"([A-Za-z]{2,})");
+  auto placeholders = [](const std::string& text) {
+    std::multiset<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kPlaceholder); it != std::sregex_iterator(); ++it)
+      found.insert(it->str());
+    return found;
+  };
+  std::vector<std::string> faults;
+  for (const auto& [lang, texts] : dictionary) {
+    if (lang == "English") continue;
+    for (const auto& [key, text] : english) {
+      const auto it = texts.find(key);
+      if (it == texts.end()) {
+        faults.push_back(lang + " " + key + ": no row");
+        continue;
+      }
+      if (placeholders(it->second) != placeholders(text)) faults.push_back(lang + " " + key + ": other placeholders");
+      const bool hasWords = std::regex_search(std::regex_replace(text, kPlaceholder, ""), kWord);
+      if (it->second == text && hasWords && !sameEverywhere.count(key))
+        faults.push_back(lang + " " + key + ": still English (\"" + text + "\")");
+    }
+  }
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 }  // namespace

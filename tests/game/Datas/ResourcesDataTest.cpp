@@ -58,13 +58,16 @@ TEST_F(ResourcesDataTest, ShippedContentLoadsWithoutFaults) {
   for (const auto& reward : registry->victoryRewards) EXPECT_NE(reward, nullptr);
 }
 
-TEST_F(ResourcesDataTest, ShippedTextsExistAndTakeTheirValues) {
+TEST_F(ResourcesDataTest, ShippedTextsExistAndTakeTheirValuesInEveryLanguage) {
   language::LanguageManager::Reload();
-  language::LanguageManager::language("English");
+  for (const char* lang : {"English", "Vietnamese"}) {
+  language::LanguageManager::language(lang);
+  ASSERT_EQ(language::LanguageManager::language(), lang);
   const std::regex leftover(R"(\{\d+\})");
   std::vector<std::string> faults;
   auto check = [&](const std::string& what, const std::string& text) {
-    if (text.rfind("Have no key", 0) == 0 || std::regex_search(text, leftover)) faults.push_back(what + ": " + text);
+    if (text.rfind("Have no key", 0) == 0 || std::regex_search(text, leftover))
+      faults.push_back(std::string(lang) + ": " + what + ": " + text);
   };
   for (const auto& hero : ResourcesData::GetHeroDatabases())
     for (int s = 1; s <= 3; ++s) check(hero->heroName + " skill " + std::to_string(s), hero->GetDescribeSkill(s));
@@ -82,6 +85,7 @@ TEST_F(ResourcesDataTest, ShippedTextsExistAndTakeTheirValues) {
       check(ToString(talent->talentID) + " level " + std::to_string(level), talent->GetTalentDescribe(level));
   }
   EXPECT_EQ(faults, std::vector<std::string>{});
+  }
 }
 
 // Each hero's own talents (its main gun and the talents that work on it) are

@@ -8,6 +8,8 @@
 #include <engine/ui/Graphic.h>
 #include <engine/ui/RectTransform.h>
 
+#include "Scripts/Language/LanguageManager.h"
+#include "Scripts/Others/StringFormat.h"
 #include "Shares/Advertisment/AdsManager/AdsManager.h"
 
 namespace {
@@ -48,7 +50,7 @@ void AdsStandInBoard::OnCreate() {
   close->gameObject()->AddComponent<engine::ui::Image>()->color(engine::Color::FromBytes(70, 78, 100));
   closeButton = close->gameObject()->AddComponent<engine::ui::Button>();
   closeButton->onClick.Add([this] { Close(); });
-  Text("Text", close->transform(), {}, {200, 64}, 28, "Close");
+  closeText = Text("Text", close->transform(), {}, {200, 64}, 28, "");
 
   board->SetActive(false);
 }
@@ -64,6 +66,9 @@ void AdsStandInBoard::OnUpdate() {
     return;
   }
   if (!board->activeSelf()) {
+    // In the language of the moment: the board outlives language changes.
+    titleText->SetPlainText(language::LanguageManager::GetText("advert_title"));
+    closeText->SetPlainText(language::LanguageManager::GetText("advert_close"));
     board->SetActive(true);
     shownSeconds_ = -1;
   }
@@ -71,6 +76,7 @@ void AdsStandInBoard::OnUpdate() {
   const int seconds = static_cast<int>(std::ceil(showing->remainingSeconds));
   if (seconds != shownSeconds_) {
     shownSeconds_ = seconds;
-    timeText->SetPlainText(std::to_string(seconds) + " s");
+    timeText->SetPlainText(
+        StringFormat::Format(language::LanguageManager::GetText("advert_seconds"), {std::to_string(seconds)}));
   }
 }

@@ -16,6 +16,7 @@ class AdsStandInBoard : public engine::Component {
   engine::GameObject* board = nullptr;
   engine::ui::Label* titleText = nullptr;
   engine::ui::Label* timeText = nullptr;
+  engine::ui::Label* closeText = nullptr;
   engine::ui::Button* closeButton = nullptr;
 
   bool IsShowing() const { return board && board->activeSelf(); }
