@@ -1,8 +1,9 @@
 // A late-game stage at its steady state: stage 1 loaded as the game loads it,
 // the wave director off, N enemies (which cannot die) chasing a hero that
-// cannot die, straight shots fired from the hero at random points so that
-// about S of them are in flight, and P diamonds lying beyond the magnet's
-// reach. Each row is built, warmed until the crowd has gathered around the
+// cannot die and are too heavy for the shots' pushes to move (so the crowd
+// stays gathered under fire), straight shots fired from the hero at random
+// points so that about S of them are in flight, and P diamonds lying beyond
+// the magnet's reach. Each row is built, warmed until the crowd has gathered around the
 // hero and every pool has grown, and then timed frame by frame (the thread
 // CPU time of each frame): p50 and p99 of the frame, heap allocations per frame, and what is alive (shots, pickups,
 // hit effects, trigger pairs).
@@ -35,6 +36,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 
@@ -86,7 +88,7 @@ struct LateStage {
   double shotsPerFrame = 0.0;
   double shotDebt = 0.0;
 
-  LateStage(int enemies, int shots, int pickups) {
+  LateStage(int enemies, int shots, int pickups, bool heavy) {
     Paths::SetDataDir((std::filesystem::temp_directory_path() / "bench-stage-late-game").string());
     GameApp::Setup(engine);
     scenes::StartStage(engine, 1);
@@ -107,6 +109,10 @@ struct LateStage {
       if (!e) continue;
       if (auto* init = e->GetComponent<ObjectInit>()) init->InitObject();
       KeepAlive(e);
+      // Shots push what they hit: a crowd of ordinary weight would be blown
+      // off the hero by the fire and the row would time a scattered crowd. As
+      // heavy as a million enemies, it still walks in but stays gathered.
+      if (auto* body = heavy ? e->GetComponent<Rigidbody2D>() : nullptr) body->mass(1e6f);
     }
     // Out of the magnet's reach, so that they stay on the ground.
     for (int i = 0; i < pickups; ++i) {
@@ -179,7 +185,7 @@ std::map<int, double>& MedianByCrowd() {
 void BM_LateGame(benchmark::State& state) {
   const int enemies = static_cast<int>(state.range(0)), shots = static_cast<int>(state.range(1)),
             pickups = static_cast<int>(state.range(2));
-  LateStage stage(enemies, shots, pickups);
+  LateStage stage(enemies, shots, pickups, true);
   std::vector<double> ms;
   ms.reserve(4096);
   long long allocs = 0;
@@ -214,7 +220,7 @@ void BM_LateGame(benchmark::State& state) {
 // baseline, no weapon at all), timed like the rows above.
 void BM_TalentWeapons(benchmark::State& state) {
   const int enemies = static_cast<int>(state.range(0)), which = static_cast<int>(state.range(1));
-  LateStage stage(enemies, 0, 0);
+  LateStage stage(enemies, 0, 0, false);  // the weapons push and pull their crowd
   if (which > 0) {
     GamePlay_LoadCharacter::Instance()->ChangeHero(which == 1 ? HeroID::throne : HeroID::autobot);
     stage.engine.StepFrames(2);
