@@ -27,6 +27,7 @@
 #include "GamePlay/Character/Hero/Throne_Immune.h"
 #include "GamePlay/Character/Hero/Throne_Motor.h"
 #include "GamePlay/Character/Hero/WheelMarks.h"
+#include "GamePlay/Character/Knot/Knot_Head.h"
 #include "GamePlay/Character/Hero/Weapon/Magnet/Magnet.h"
 #include "GamePlay/Character/ObjectInit.h"
 #include "GamePlay/Managers/StageLayers.h"
@@ -88,6 +89,7 @@ void BuildHero(GameObject& root, const HeroLook& look) {
   root.AddComponent<Hero_ShockWave>()->layerTarget = engine::LayerMask::Of(StageLayers::Enemy);
   root.AddComponent<HeroAnimate>();
   root.AddComponent<Hero_Skill>();
+  root.AddComponent<Knot_Head>();
   AddHeroDeath(root);
 
   GameObject* tank = Child(root, "Body");

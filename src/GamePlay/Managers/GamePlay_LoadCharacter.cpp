@@ -8,6 +8,7 @@
 #include "GamePlay/Character/Enemy/StageRules.h"
 #include "GamePlay/Character/Hero/Hero_Data.h"
 #include "GamePlay/Character/Hero/Hero_Skill.h"
+#include "GamePlay/Character/Knot/Knot_Head.h"
 #include "GamePlay/Character/ObjectInit.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/UIs/SkillLoader.h"
@@ -34,7 +35,9 @@ void GamePlay_LoadCharacter::OnDestroy() {
 void GamePlay_LoadCharacter::LoadHero(HeroID heroID) {
   engine::GameObject* old = hero_.get();
   engine::Vector3 position{-4.0f, 0.0f, 0.0f};
+  Knot_Head* oldTrain = nullptr;
   if (old) {
+    oldTrain = old->GetComponent<Knot_Head>();
     position = old->transform().position();
     old->SetActive(false);
   }
@@ -63,6 +66,8 @@ void GamePlay_LoadCharacter::LoadHero(HeroID heroID) {
     button->Setup(record->mainSkillIcon, maxSkill,
                   reload * (1.0f - EquipmentValues::current.percentageReduceTimeLoadSkill / 100.0f));
   }
+  // The vehicle train follows the new hero on the same trail, in its order.
+  if (Knot_Head* train = hero->GetComponent<Knot_Head>(); train && oldTrain) train->TakeOver(*oldTrain);
 }
 
 void GamePlay_LoadCharacter::LoadDrone() {
