@@ -178,4 +178,34 @@ void GridLayoutGroup::Arrange(RectTransform& self) {
   }
 }
 
+bool SplitLayoutGroup::sideBySide(RectTransform& self) const {
+  const UiRect r = self.rect();
+  return r.width >= r.height * sideBySideAspect;
+}
+
+float SplitLayoutGroup::Preferred(RectTransform& self, Axis axis) { return Get(self.rect().size(), axis); }
+
+void SplitLayoutGroup::Arrange(RectTransform& self) {
+  Children(self);
+  if (kids_.empty()) return;
+  const UiRect r = self.rect();
+  const Axis along = sideBySide(self) ? Axis::Horizontal : Axis::Vertical;
+  const Axis cross = Other(along);
+  const float start = along == Axis::Horizontal ? padding.left : padding.top;
+  const float length = along == Axis::Horizontal ? r.width - padding.left - padding.right
+                                                 : r.height - padding.top - padding.bottom;
+  const float crossStart = cross == Axis::Horizontal ? padding.left : padding.top;
+  const float crossLength = cross == Axis::Horizontal ? r.width - padding.left - padding.right
+                                                      : r.height - padding.top - padding.bottom;
+  const float usable = std::max(0.0f, length - (kids_.size() > 1 ? spacing : 0.0f));
+  const float first = usable * std::clamp(firstFraction, 0.0f, 1.0f);
+  const float sizes[2] = {kids_.size() > 1 ? first : length, usable - first};
+  float pos = start;
+  for (std::size_t i = 0; i < kids_.size() && i < 2; ++i) {
+    Place(*kids_[i], along, pos, sizes[i], true);
+    Place(*kids_[i], cross, crossStart, crossLength, true);
+    pos += sizes[i] + spacing;
+  }
+}
+
 }  // namespace engine::ui

@@ -97,6 +97,22 @@ class GridLayoutGroup : public LayoutGroup {
   void Grid(RectTransform& self, int& columns, int& rows);
 };
 
+// Two panes that share the rect: side by side (the first on the left) while
+// the rect is at least `sideBySideAspect` times wider than tall, else stacked
+// (the first on top). The first pane takes `firstFraction` of the length it
+// splits, less half the spacing; the second takes the rest. Both fill the
+// other axis. Children past the second are left alone.
+class SplitLayoutGroup : public LayoutGroup {
+ public:
+  float sideBySideAspect = 1.0f;
+  float firstFraction = 0.5f;
+  float spacing = 0.0f;
+
+  bool sideBySide(RectTransform& self) const;
+  void Arrange(RectTransform& self) override;
+  float Preferred(RectTransform& self, Axis axis) override;
+};
+
 class ContentSizeFitter : public Component {
  public:
   enum class Fit { Unconstrained, PreferredSize };

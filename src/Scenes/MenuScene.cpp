@@ -36,11 +36,15 @@
 #include "GameMenu/Tabs/TabVehicles/TabVehicles.h"
 #include "GameMenu/UIs/BannerAutoDrag.h"
 #include "GameMenu/UIs/Gem.h"
+#include "GameMenu/UIs/HeroMenuItemNotification.h"
+#include "GameMenu/UIs/ShopMenuItemNotification.h"
 #include "GameMenu/UIs/Gold.h"
 #include "GameMenu/UIs/PlayerExperience.h"
 #include "GameMenu/UIs/VersionDisplay.h"
 #include "KordaneMoreGame/PageNode.h"
 #include "KordaneMoreGame/ScrollRectSnap.h"
+#include "Scenes/MenuBuild.h"
+#include "Scenes/MenuCollection.h"
 #include "Scenes/SceneUi.h"
 #include "Scenes/StageLauncher.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
@@ -69,25 +73,6 @@ constexpr float kNodeStep = 170.0f;   // height between two stages
 constexpr float kZoneGap = 150.0f;    // the extra height where a zone ends (its barrier)
 constexpr float kMapBottom = 150.0f;  // below stage 1
 constexpr float kMapTop = 260.0f;     // above the last node
-
-std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
-
-ui::Label* Centered(ui::Label* label) {
-  label->hAlign = ui::Label::HAlign::Center;
-  label->vAlign = ui::Label::VAlign::Middle;
-  return label;
-}
-
-// A rect anchored between two anchor points of its parent.
-ui::RectTransform* Anchored(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                            Vector2 pivot, Vector2 pos, Vector2 size) {
-  auto* rt = MakeRect(name, parent, pos, size);
-  rt->anchors(anchorMin, anchorMax);
-  rt->pivot(pivot);
-  rt->sizeDelta(size);
-  rt->anchoredPosition(pos);
-  return rt;
-}
 
 void Animate(GameObject* o, const char* controller) {
   if (auto c = engine::AnimationLibrary::Controller(controller)) o->AddComponent<engine::Animator>(c);
@@ -217,6 +202,19 @@ constexpr TabSpec kTabs[] = {{"TabShop", "menu_tab_shop", "tab_shop"},
                              {"TabVehicles", "menu_tab_vehicles", "tab_vehicles"},
                              {"TabRanking", "menu_tab_ranking", "tab_ranking"}};
 
+// The badges of the shop and heroes buttons; their tests sit on the buttons.
+void AddTabBadge(GameObject* button, int index) {
+  if (index == 0) {
+    button->AddComponent<ShopMenuItemNotification>();
+    MakeBadge(&button->transform(), {44, 40}, button,
+              {EventID::TimeGetAdsChestNormal, EventID::CountWatchVideoShopChanged});
+  } else if (index == 1) {
+    button->AddComponent<HeroMenuItemNotification>();
+    MakeBadge(&button->transform(), {44, 40}, button,
+              {EventID::GoldChanged, EventID::HeroLevelChanged, EventID::HeroUnlocked});
+  }
+}
+
 void BuildTabBar(Transform* root, Menu* menu) {
   auto* bar = Anchored("TabBar", root, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 120});
   bar->gameObject()->AddComponent<ui::Image>()->color(kBar);
@@ -240,6 +238,7 @@ void BuildTabBar(Transform* root, Menu* menu) {
     press->onClick.Add([menu, index] { menu->SelectTab(index); });
     Animate(button, "menu_tab");
     menu->menuUIs.emplace_back(button->AddComponent<MenuUIItem>());
+    AddTabBadge(button, index);
     ++index;
   }
 }
@@ -341,8 +340,7 @@ void BuildMenuCanvas() {
       page->AddComponent<TabShop>();
       PageTitle(page, tab.key);
     } else if (name == "TabHeroes") {
-      page->AddComponent<TabHeroes>();
-      PageTitle(page, tab.key);
+      BuildHeroesPage(page);
     } else if (name == "TabHome") {
       page->AddComponent<TabHome>();
       BuildMap(page);
@@ -494,6 +492,7 @@ void BuildSettingsBoard(Transform* boards) {
 void BuildMenuBoards(Transform* boards) {
   BuildSelectLevelBoard(boards);
   BuildSettingsBoard(boards);
+  BuildCollectionBoards(boards);
 }
 
 void BuildRemindUpgradePopup(Transform* popups) {

@@ -10,6 +10,8 @@ class SkeletonPlayer;
 namespace templates {
 
 void RegisterMenuTemplates();
+// The rows of the menu's collection (heroes, drones, equipment, team, vehicles).
+void RegisterCollectionTemplates();
 
 // The chest's bones ("Glow", "Body", "Body/Lid") under `parent`, `width`
 // canvas units wide, on a player of the "chest" skeleton in real or game time.

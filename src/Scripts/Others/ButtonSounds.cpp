@@ -7,7 +7,11 @@
 void ButtonSounds::OnCreate() {
   // The subscriptions live as long as the button does; both end with the object.
   if (auto* button = GetComponent<engine::ui::Button>())
-    button->onClick.Add([this] { AudioManager::PlaySoundStatic(soundName); });
+    button->onClick.Add([this] {
+      if (!soundName.empty()) AudioManager::PlaySoundStatic(soundName);
+    });
   if (auto* toggle = GetComponent<engine::ui::Toggle>())
-    toggle->onValueChanged.Add([this](bool) { AudioManager::PlaySoundStatic(soundName); });
+    toggle->onValueChanged.Add([this](bool) {
+      if (!soundName.empty()) AudioManager::PlaySoundStatic(soundName);
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Plays a sound when the button beside it is clicked or the toggle changes.
+// Plays a sound when the button beside it is clicked or the toggle changes;
+// an empty name plays none (a button whose action picks its own sound).
 #include <string>
 
 #include <engine/scene/Component.h>

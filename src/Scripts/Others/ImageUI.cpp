@@ -10,6 +10,7 @@ void ImageUI::SetIndex(int index) {
     engine::Log::Error("ImageUI on '" + name() + "': no sprite " + std::to_string(index));
     return;
   }
+  index_ = index;
   image->sprite(sprs[static_cast<std::size_t>(index)]);
   if (updateImage) image->SetNativeSize();
 }

@@ -13,7 +13,10 @@ class ImageUI : public engine::Component {
 
   // An index outside the list is logged and shows nothing new.
   void SetIndex(int index);
+  // The index last shown; -1 before the first.
+  int index() const { return index_; }
 
  private:
   engine::ui::Image* image = nullptr;
+  int index_ = -1;
 };

@@ -184,6 +184,41 @@ TEST_F(UiLayout, GridFillsRowsAndSizesCells) {
   EXPECT_NEAR(c4.y1 - c4.y0, 40, 0.01f);
 }
 
+TEST_F(UiLayout, SplitPanesSitSideBySideOnAWideRectAndStackOnATallOne) {
+  struct Case {
+    Vector2 size;
+    bool sideBySide;
+    ScreenBox first, second;  // relative to the split's bottom-left corner
+  };
+  // 40 % for the first pane, 10 units between the panes.
+  const Case cases[] = {
+      {{510, 200}, true, {0, 0, 200, 200}, {210, 0, 510, 200}},
+      {{300, 410}, false, {0, 250, 300, 410}, {0, 0, 300, 240}},
+      {{300, 300}, false, {0, 184, 300, 300}, {0, 0, 300, 174}},  // square: below the aspect of 1.2
+  };
+  for (const Case& c : cases) {
+    Canvas* cv = MakeCanvas();
+    auto* split = MakeRect("split", cv->transform(), {0, 0}, c.size);
+    auto* g = split->gameObject()->AddComponent<SplitLayoutGroup>();
+    g->sideBySideAspect = 1.2f;
+    g->firstFraction = 0.4f;
+    g->spacing = 10;
+    RectTransform* a = MakeRect("a", split->transform(), {0, 0}, {1, 1});
+    RectTransform* b = MakeRect("b", split->transform(), {0, 0}, {1, 1});
+    Frame();
+    EXPECT_EQ(g->sideBySide(*split), c.sideBySide);
+    const ScreenBox s = BoxOf(split, cv), ba = BoxOf(a, cv), bb = BoxOf(b, cv);
+    for (const auto& [box, want] : {std::pair{ba, c.first}, std::pair{bb, c.second}}) {
+      EXPECT_NEAR(box.x0 - s.x0, want.x0, 0.01f) << c.size.x << "x" << c.size.y;
+      EXPECT_NEAR(box.y0 - s.y0, want.y0, 0.01f) << c.size.x << "x" << c.size.y;
+      EXPECT_NEAR(box.x1 - s.x0, want.x1, 0.01f) << c.size.x << "x" << c.size.y;
+      EXPECT_NEAR(box.y1 - s.y0, want.y1, 0.01f) << c.size.x << "x" << c.size.y;
+    }
+    GameObject::Destroy(cv->gameObject());
+    Frame();
+  }
+}
+
 TEST_F(UiLayout, LabelWrapsAlignsAndLaysOutOnlyOnChange) {
   Canvas* cv = MakeCanvas();
   auto* rt = MakeRect("label", cv->transform(), {0, 0}, {100, 100});
