@@ -36,7 +36,6 @@
 #include "GamePlay/Weapons/Laser.h"
 #include "GamePlay/Weapons/Slash.h"
 #include "GamePlay/Managers/GamePlay_SpawnEnemies.h"
-#include "GamePlay/UIs/ExpCatcher.h"
 #include "GameStart/Manager/GameApp.h"
 #include "Scenes/StageLauncher.h"
 #include "Scripts/Datas/GameDatas.h"
@@ -46,6 +45,7 @@
 #include "Scripts/SavePrefs/SavePrefs.h"
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/QuietStage.h"
 
 namespace {
 using namespace engine;
@@ -64,8 +64,7 @@ struct Stage {
       GameDatas::heroSelected(gunHero);
     }
     scenes::StartStage(engine, 1);
-    // Diamonds the hero picks up raise its level, and the talent board would pause the stage.
-    if (auto* exp = engine.FindObjectOfType<ExpCatcher>()) GameObject::Destroy(exp);
+    benchstage::Quiet(engine);
     engine.StepFrames(5);
     if (auto* director = GamePlay_SpawnEnemies::Instance()) director->enabled(false);
     GameObject* hero = GamePlay_LoadCharacter::Instance() ? GamePlay_LoadCharacter::Instance()->hero() : nullptr;
@@ -169,6 +168,7 @@ void Run(benchmark::State& state, bool chasing, int shots = 0, HeroID gunHero = 
       state.ResumeTiming();
     }
   }
+  if (benchstage::SkipIfStopped(state)) return;
   state.counters["allocs_per_frame"] =
       static_cast<double>(benchalloc::count.load() - before - uncounted) / static_cast<double>(frames > 0 ? frames : 1);
   if (burns >= 0) {

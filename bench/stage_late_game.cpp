@@ -49,7 +49,6 @@
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"
 #include "GamePlay/Managers/GamePlay_SpawnEnemies.h"
 #include "GamePlay/Managers/StageLayers.h"
-#include "GamePlay/UIs/ExpCatcher.h"
 #include "GamePlay/Weapons/Bullet.h"
 #include "GamePlay/Weapons/HitEffects.h"
 #include "GameStart/Manager/GameApp.h"
@@ -58,6 +57,7 @@
 #include "Scripts/ObjectPooling/PoolingManager.h"
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/QuietStage.h"
 
 namespace {
 using namespace engine;
@@ -92,10 +92,13 @@ struct LateStage {
     Paths::SetDataDir((std::filesystem::temp_directory_path() / "bench-stage-late-game").string());
     GameApp::Setup(engine);
     scenes::StartStage(engine, 1);
-    // Diamonds the hero picks up raise its level, and the talent board would pause the stage.
-    if (auto* exp = engine.FindObjectOfType<ExpCatcher>()) GameObject::Destroy(exp);
+    benchstage::Quiet(engine);
     engine.StepFrames(5);
-    if (auto* director = GamePlay_SpawnEnemies::Instance()) director->enabled(false);
+    // No wave comes: the rows hold only their own crowd (the director's spawning routine runs on while it is disabled).
+    if (auto* director = GamePlay_SpawnEnemies::Instance()) {
+      director->enabled(false);
+      director->StopAllRoutines();
+    }
     GameObject* hero = Hero();
     if (hero)
       for (auto* w : hero->GetComponentsInChildren<Weapon_Attack>(true)) w->gameObject()->SetActive(false);
@@ -203,6 +206,7 @@ void BM_LateGame(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
+  if (benchstage::SkipIfStopped(state)) return;
   const double n = static_cast<double>(std::max<std::size_t>(ms.size(), 1));
   const double k = std::max(samples, 1);
   state.counters["p50_ms"] = Percentile(ms, 0.50);
@@ -241,6 +245,7 @@ void BM_TalentWeapons(benchmark::State& state) {
   for (auto _ : state) {
     ms.push_back(TimedStep(stage, allocs));
   }
+  if (benchstage::SkipIfStopped(state)) return;
   const double n = static_cast<double>(std::max<std::size_t>(ms.size(), 1));
   state.counters["p50_ms"] = Percentile(ms, 0.50);
   state.counters["p99_ms"] = Percentile(ms, 0.99);

@@ -158,6 +158,15 @@ void PhysicsWorld2D::Register(Collider2D& c) {
   stamp_.push_back(0);
   loose_.push_back(c.proxy_);
   c.ResolveBody();
+  // A pooled shot may meet nothing for many uses and hear its first hit long
+  // after the pool has grown: its listener lists get their room when it first
+  // joins, so that the first hit does not allocate in a steady frame.
+  auto room = [](Collider2D::ListenerCache& cache) {
+    if (cache.triggers.capacity() == 0) cache.triggers.reserve(4);
+    if (cache.collisions.capacity() == 0) cache.collisions.reserve(2);
+  };
+  room(c.ownListeners_);
+  if (const Rigidbody2D* body = c.attachedRigidbody(); body && body->gameObject() != c.gameObject()) room(c.bodyListeners_);
   if (!c.watching_) {
     c.transform()->AddWatcher(&c);
     c.watching_ = true;

@@ -69,12 +69,16 @@ Memory& Mem() {
 Memory& Synced() {
   Memory& m = Mem();
   const engine::IPrefStore& store = SavePrefs::Store();
-  if (m.store != &store) m.rejected.clear();
-  if (m.store != &store || m.changes != store.changeCount()) {
+  if (m.store != &store) {
+    m.rejected.clear();
     m.byKey.clear();
-    m.store = &store;
-    m.changes = store.changeCount();
+  } else if (m.changes != store.changeCount()) {
+    // The keys stay (a counter saved at every kill is read again at the
+    // next): only what they held is read anew.
+    for (auto& [key, r] : m.byKey) r = Remembered{};
   }
+  m.store = &store;
+  m.changes = store.changeCount();
   return m;
 }
 
