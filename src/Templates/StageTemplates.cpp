@@ -1,6 +1,7 @@
 #include "Templates/StageTemplates.h"
 
 #include "Templates/AreaTemplates.h"
+#include "Templates/DroneTemplates.h"
 #include "Templates/EnemyTemplates.h"
 #include "Templates/HeroDeathTemplates.h"
 #include "Templates/UiTemplates.h"
@@ -24,6 +25,7 @@ void RegisterStageTemplates() {
   // Shots, then the areas (a meteor throws a fire ball), then the enemies (they leave poison).
   RegisterShotTemplates();
   RegisterAreaTemplates();
+  RegisterDroneTemplates();  // they fire the shots, the areas and the talent bomb
   RegisterEnemyTemplates();
   RegisterSpawnerTemplates();
   engine::Templates::Register("HeroSlowdown", [](engine::GameObject& root) {

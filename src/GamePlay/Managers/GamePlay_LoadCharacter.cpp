@@ -5,6 +5,9 @@
 #include <engine/scene/Template.h>
 
 #include "GamePlay/Character/Base_Data.h"
+#include "GamePlay/Character/Drone/Drone_Data.h"
+#include "GamePlay/Character/Drone/Drone_FollowHero.h"
+#include "GamePlay/Character/Drone/Drone_Skill.h"
 #include "GamePlay/Character/Enemy/StageRules.h"
 #include "GamePlay/Character/Hero/Hero_Data.h"
 #include "GamePlay/Character/Hero/Hero_Skill.h"
@@ -86,11 +89,16 @@ void GamePlay_LoadCharacter::LoadDrone() {
   }
   engine::GameObject* drone = engine::Instantiate(source, hero->transform().position(), engine::Quaternion::identity());
   drone_ = drone;
+  if (auto* follow = drone->GetComponent<Drone_FollowHero>()) follow->SetFollow(hero);
+  if (auto* data = drone->GetComponent<Drone_Data>()) data->database = record;
   if (auto* init = drone->GetComponent<ObjectInit>()) init->InitObject();
   if (SkillLoader* button = droneSkillLoader) {
     engine::Ref<Base_Data> heroData = hero->GetComponent<Base_Data>();
     engine::Ref<Base_Data> droneData = drone->GetComponent<Base_Data>();
-    button->onAction = nullptr;  // the drone's skill binds itself here
+    engine::Ref<Drone_Skill> skillRef = drone->GetComponent<Drone_Skill>();
+    button->onAction = [skillRef] {
+      if (Drone_Skill* s = skillRef.get()) s->Action();
+    };
     button->condition = [heroData, droneData] {
       return heroData && heroData->isLife() && droneData && droneData->isLife();
     };
@@ -104,6 +112,8 @@ void GamePlay_LoadCharacter::ChangeHero(HeroID heroID) { StartRoutine(IEChangeHe
 
 engine::Routine GamePlay_LoadCharacter::IEChangeHero(HeroID heroID) {
   LoadHero(heroID);
+  if (engine::GameObject* drone = drone_.get())
+    if (auto* follow = drone->GetComponent<Drone_FollowHero>()) follow->SetFollow(hero_.get());
   co_await engine::Wait::EndOfFrame();
   if (GamePlay_Data::Instance()) GamePlay_Data::ReloadTalents();
 }

@@ -27,7 +27,8 @@ void BulletCurve::Fire(engine::Vector3 point) {
   engine::Vector2 n{-(point.y - s.y), point.x - s.x};
   n = n.magnitude() > 1e-5f ? n.normalized() : engine::Vector2::zero();
   const engine::Vector3 m = (s + point) * 0.5f + engine::Vector3(n) * curve;
-  path_ = Bezier::GetBezier({s, m, point}, 0.01f);
+  const engine::Vector3 controls[] = {s, m, point};
+  Bezier::GetBezier(controls, 3, 0.01f, path_);  // into the kept path: no new memory once it has grown
   if (path_.empty()) path_.push_back(point);
   if (pathMovement) pathMovement->SetPath(path_, 0.0f, [this] { Explosive(); });
 }

@@ -1,5 +1,6 @@
 #include "Scripts/Others/Bezier.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -12,13 +13,26 @@ float Factorial(int n) {
 
 std::vector<engine::Vector3> Bezier::GetBezier(const std::vector<engine::Vector3>& listPoint, float jump) {
   std::vector<engine::Vector3> out;
-  if (listPoint.size() < 2) return out;
+  GetBezier(listPoint.data(), listPoint.size(), jump, out);
+  return out;
+}
+
+void Bezier::GetBezier(const engine::Vector3* listPoint, std::size_t count, float jump,
+                       std::vector<engine::Vector3>& out) {
+  out.clear();
+  if (count < 2) return;
   // A step of 0 (a zero frame time) would never reach t = 1.
   if (!(jump >= kMinJump)) jump = kMinJump;
-  const int n = static_cast<int>(listPoint.size()) - 1;
-  std::vector<float> binomial(static_cast<std::size_t>(n) + 1);
+  const int n = static_cast<int>(count) - 1;
+  std::array<float, kMaxPoints> fixed{};
+  std::vector<float> more;
+  float* binomial = fixed.data();
+  if (count > kMaxPoints) {
+    more.resize(count);
+    binomial = more.data();
+  }
   for (int i = 0; i <= n; ++i) binomial[static_cast<std::size_t>(i)] = Factorial(n) / (Factorial(i) * Factorial(n - i));
-  const float z = listPoint.back().z;
+  const float z = listPoint[count - 1].z;
   for (float t = 0.0f; t < 1.0f; t += jump) {
     float x = 0.0f, y = 0.0f;
     for (int i = 0; i <= n; ++i) {
@@ -29,5 +43,4 @@ std::vector<engine::Vector3> Bezier::GetBezier(const std::vector<engine::Vector3
     }
     out.push_back({x, y, z});
   }
-  return out;
 }

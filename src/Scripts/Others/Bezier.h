@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include <engine/math/Vector3.h>
@@ -11,4 +12,8 @@ class Bezier {
   // z of the last control point. Fewer than two points give no samples; a jump
   // below kMinJump (0 from a zero frame time) is raised to it.
   static std::vector<engine::Vector3> GetBezier(const std::vector<engine::Vector3>& listPoint, float jump);
+  // The same samples into `out` (cleared first; its capacity is reused), from
+  // `count` control points; no other memory for up to kMaxPoints of them.
+  static void GetBezier(const engine::Vector3* points, std::size_t count, float jump, std::vector<engine::Vector3>& out);
+  static constexpr std::size_t kMaxPoints = 32;
 };
