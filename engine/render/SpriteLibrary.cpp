@@ -105,7 +105,8 @@ class Reader {
     return false;
   }
 
-  // A colour text or a gradient object {"from", "to", "start", "end"}.
+  // A colour text or a gradient object {"from", "to", "start", "end", "radial"}: linear from
+  // `start` to `end`, or with "radial": true by the distance from `start` (reaching "to" at `end`).
   bool PaintValue(const json& j, Paint& out, Vector2 spriteSize) const {
     if (j.is_object()) {
       out.gradient = true;
@@ -117,6 +118,12 @@ class Reader {
         Error("a gradient needs 'from' and 'to' colours");
         return false;
       }
+      auto radial = j.find("radial");
+      if (radial != j.end() && !radial->is_boolean()) {
+        Error("a gradient's 'radial' is true or false");
+        return false;
+      }
+      out.radial = radial != j.end() && radial->get<bool>();
       return ColorValue(*from, out.color) && ColorValue(*to, out.color2) && PointField(j, "start", out.from) &&
              PointField(j, "end", out.to);
     }
@@ -216,7 +223,7 @@ class Reader {
 };
 
 void HashPaint(Hasher& h, const Paint& p) {
-  h.Add(p.gradient);
+  h.Add(p.gradient).Add(p.radial);
   for (const Color& c : {p.color, p.color2}) h.Add(c.r).Add(c.g).Add(c.b).Add(c.a);
   h.Add(p.from.x).Add(p.from.y).Add(p.to.x).Add(p.to.y);
 }

@@ -53,6 +53,10 @@ Color Paint::At(Vector2 p) const {
   if (!gradient) return color;
   const Vector2 d = to - from;
   const float len2 = d.sqrMagnitude();
+  if (radial) {
+    const float len = std::sqrt(len2);
+    return Color::Lerp(color, color2, len > 0.0f ? (p - from).magnitude() / len : 0.0f);
+  }
   const float t = len2 > 0.0f ? Vector2::Dot(p - from, d) / len2 : 0.0f;
   return Color::Lerp(color, color2, t);
 }

@@ -15,6 +15,7 @@ namespace engine {
 
 struct Paint {
   bool gradient = false;
+  bool radial = false;  // a gradient by the distance from `from`, reaching color2 at |to - from|
   Color color = Color::white();  // the solid colour, or the gradient's colour at `from`
   Color color2 = Color::white(); // the gradient's colour at `to`
   Vector2 from;
@@ -49,7 +50,7 @@ struct Shape {
 
 // Bump when RasterizeShapes or BleedEdges paint differently: cached sprites
 // made by an older version are then made again.
-inline constexpr std::uint32_t kShapeRasterVersion = 1;
+inline constexpr std::uint32_t kShapeRasterVersion = 2;
 
 // Paints `shapes` into a width x height buffer of straight-alpha ARGB words
 // (see Texture.h), cleared to transparent first. Each shape is evaluated over

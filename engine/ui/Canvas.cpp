@@ -67,10 +67,16 @@ void Canvas::UpdateRoot(Vector2 screen, bool haveCamera, Vector2 camCenter, floa
   float s = scaleFactor;
   if (scaleMode == ScaleMode::ScaleWithScreenSize && referenceResolution.x > 0 && referenceResolution.y > 0 &&
       screen.x > 0 && screen.y > 0) {
-    const float lw = std::log2(screen.x / referenceResolution.x);
-    const float lh = std::log2(screen.y / referenceResolution.y);
-    const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    s = std::exp2(lw + (lh - lw) * m);
+    const float rw = screen.x / referenceResolution.x, rh = screen.y / referenceResolution.y;
+    if (screenMatchMode == ScreenMatchMode::Expand) {
+      s = std::min(rw, rh);
+    } else if (screenMatchMode == ScreenMatchMode::Shrink) {
+      s = std::max(rw, rh);
+    } else {
+      const float lw = std::log2(rw), lh = std::log2(rh);
+      const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+      s = std::exp2(lw + (lh - lw) * m);
+    }
   }
   if (!(s > 1e-4f)) s = 1e-4f;  // also catches NaN
   scale_ = s;

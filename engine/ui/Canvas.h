@@ -4,8 +4,10 @@
 // A root canvas (no enabled canvas above it) covers the screen. Its rect is the
 // screen size divided by the scale factor, in canvas units:
 //   ConstantPixelSize     scaleFactor screen points per canvas unit
-//   ScaleWithScreenSize   the reference resolution scaled to the screen, blending
-//                         width and height matching by matchWidthOrHeight (0 width, 1 height)
+//   ScaleWithScreenSize   the reference resolution scaled to the screen: by screenMatchMode,
+//                         blending width and height matching by matchWidthOrHeight (0 width,
+//                         1 height), or Expand (the whole reference area always shows: the
+//                         smaller of the two ratios) or Shrink (the larger)
 // ScreenSpaceOverlay puts canvas units on screen points; ScreenSpaceCamera puts
 // the canvas in the plane of a camera (by id), so that world positions of UI
 // elements are world units of that camera (drag distances in world units).
@@ -32,6 +34,7 @@ class Canvas : public Component {
  public:
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   std::string cameraId = "ui";
@@ -43,6 +46,7 @@ class Canvas : public Component {
   ScaleMode scaleMode = ScaleMode::ConstantPixelSize;
   float scaleFactor = 1.0f;
   Vector2 referenceResolution{1280.0f, 720.0f};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0.0f;
   float referencePixelsPerUnit = 100.0f;
 

@@ -27,6 +27,7 @@
 #include "GamePlay/Camera/LightScreen.h"
 #include "GamePlay/Items/SupportItemStage.h"
 #include "GamePlay/Joystick/Joystick.h"
+#include <engine/render/Screen.h>
 #include "GamePlay/Managers/GamePlay_Controller.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"
@@ -108,7 +109,11 @@ void BuildCameras() {
 
 void BuildJoystick() {
   auto* base = Make("Joystick");
-  base->transform().position(kUiCamera + Vector3{-5.6f, -2.4f, 0.0f});
+  // Its rest place keeps the same distance from the screen's left edge (3.3 units) at every window shape.
+  const float aspect = engine::Screen::height() > 0
+                           ? static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height())
+                           : 16.0f / 9.0f;
+  base->transform().position(kUiCamera + Vector3{3.3f - kUiSize * aspect, -2.4f, 0.0f});
   UiSprite(base, "joystick_base", 0);
   base->transform().localScale({1.0f, 1.0f, 1.0f});
   auto* knob = Make("Handler", &base->transform());
@@ -123,8 +128,11 @@ void BuildJoystick() {
   stick->camView = nullptr;  // found at creation: the "ui" camera
 }
 
+// `pos`: the button's centre from the screen's bottom-right corner.
 SkillLoader* BuildSkillButton(const char* name, Transform* parent, Vector2 pos, float size) {
   auto* button = MakeImage(name, parent, pos, {size, size}, "skill_button", Color::FromBytes(60, 70, 96));
+  button->rectTransform()->anchors({1, 0}, {1, 0});
+  button->rectTransform()->anchoredPosition(pos);
   auto* loader = button->gameObject()->AddComponent<SkillLoader>();
   loader->icon = MakeImage("Icon", button->transform(), {0, 0}, {size * 0.72f, size * 0.72f}, "skill_button", Color::white());
   loader->iconGray = MakeImage("IconGray", button->transform(), {0, 0}, {size * 0.72f, size * 0.72f}, "skill_button",
@@ -167,23 +175,41 @@ struct Hud {
 // video and the test buttons.
 void BuildCounters(Transform* root) {
   const Color text = Color::FromBytes(236, 240, 255);
-  auto* top = MakeRect("TopBar", root, {0, 300}, {1280, 76});
+  // Along the top edge, as wide as the screen: the kills hold the left end, the gold the right
+  // end, and the experience bar stretches between them.
+  auto* top = MakeRect("TopBar", root, {0, 0}, {0, 76});
+  top->anchors({0, 1}, {1, 1});
+  top->pivot({0.5f, 1});
+  top->offsetMin({0, -98});
+  top->offsetMax({0, -22});
   Transform* bar = top->transform();
 
   auto* exp = top->gameObject()->AddComponent<ExpCatcher>();
   auto* back = MakeImage("ExpBack", bar, {0, 18}, {760, 26}, "exp_bar_back", Color::FromBytes(16, 20, 36));
   back->raycastTarget = false;
+  back->rectTransform()->anchors({0, 0.5f}, {1, 0.5f});
+  back->rectTransform()->offsetMin({320, 5});
+  back->rectTransform()->offsetMax({-230, 31});
+  auto inset = [](ui::Image* image) {
+    image->rectTransform()->anchors({0, 0}, {1, 1});
+    image->rectTransform()->offsetMin({4, 3});
+    image->rectTransform()->offsetMax({-4, -3});
+  };
   auto* light = MakeImage("ExpLight", back->transform(), {0, 0}, {752, 20}, "exp_bar_fill", Color{1, 1, 1, 0.35f});
+  inset(light);
   light->type = ui::Image::Type::Filled;
   light->fillMethod = ui::Image::FillMethod::Horizontal;
   light->raycastTarget = false;
   auto* fill = MakeImage("ExpBar", back->transform(), {0, 0}, {752, 20}, "exp_bar_fill", Color::FromBytes(90, 200, 255));
+  inset(fill);
   fill->type = ui::Image::Type::Filled;
   fill->fillMethod = ui::Image::FillMethod::Horizontal;
   fill->raycastTarget = false;
   exp->expBar = fill;
   exp->lightBar = light;
-  auto* badge = MakeImage("LevelBadge", bar, {-404, 18}, {54, 54}, "circle", Color::FromBytes(255, 196, 64));
+  auto* badge = MakeImage("LevelBadge", back->transform(), {-24, 0}, {54, 54}, "circle", Color::FromBytes(255, 196, 64));
+  badge->rectTransform()->anchors({0, 0.5f}, {0, 0.5f});
+  badge->rectTransform()->anchoredPosition({-24, 0});
   badge->raycastTarget = false;
   exp->levelText = MakeLabel("Level", badge->transform(), {0, 0}, {54, 54}, "1", 28, Color::FromBytes(40, 30, 10));
   exp->levelText->hAlign = ui::Label::HAlign::Center;
@@ -194,14 +220,25 @@ void BuildCounters(Transform* root) {
   clock->hAlign = ui::Label::HAlign::Center;
   clock->gameObject()->AddComponent<TimeGameCatcher>()->timeText = clock;
 
-  auto* kills = MakeLabel("Kills", bar, {-520, -22}, {200, 40}, "0", 28, text);
+  // `x` from the bar's left end (x > 0) or right end (x < 0).
+  auto atEnd = [](ui::Graphic* g, float x, float y) {
+    const float side = x < 0 ? 1.0f : 0.0f;
+    g->rectTransform()->anchors({side, 0.5f}, {side, 0.5f});
+    g->rectTransform()->anchoredPosition({x, y});
+  };
+  auto* killsIcon = MakeImage("KillsIcon", bar, {0, 0}, {46, 46}, "enemy_zombie", Color::white());
+  killsIcon->raycastTarget = false;
+  atEnd(killsIcon, 110, -22);
+  auto* kills = MakeLabel("Kills", bar, {0, 0}, {130, 40}, "0", 28, text);
   kills->gameObject()->AddComponent<CountEnemiesCatcher>()->countEnemiesText = kills;
-  MakeImage("KillsIcon", bar, {-560, -22}, {34, 34}, "enemy_zombie", Color::white())->raycastTarget = false;
-  kills->rectTransform()->anchoredPosition({-430, -22});
+  atEnd(kills, 204, -22);
 
-  auto* gold = MakeLabel("Gold", bar, {540, -22}, {180, 40}, "0", 28, Color::FromBytes(255, 213, 79));
+  auto* goldIcon = MakeImage("GoldIcon", bar, {0, 0}, {34, 34}, "gold_icon", Color::white());
+  goldIcon->raycastTarget = false;
+  atEnd(goldIcon, -190, -22);
+  auto* gold = MakeLabel("Gold", bar, {0, 0}, {140, 40}, "0", 28, Color::FromBytes(255, 213, 79));
   gold->gameObject()->AddComponent<GoldCatcher>()->goldText = gold;
-  MakeImage("GoldIcon", bar, {430, -22}, {34, 34}, "gold_icon", Color::white())->raycastTarget = false;
+  atEnd(gold, -95, -22);
 
   auto* hostage = MakeLabel("Hostages", bar, {-200, -22}, {160, 40}, "0", 28, text);
   hostage->gameObject()->AddComponent<CountHostageCatcher>()->countText = hostage;
@@ -219,10 +256,16 @@ void BuildCounters(Transform* root) {
                            Color::FromBytes(150, 90, 220), "", 22, {});
   auto* videoComp = video->gameObject()->AddComponent<ButtonVideoTalent>();
   videoComp->countText = video->transform()->Find("Text")->gameObject()->GetComponent<ui::Label>();
+  // The advert mark says what the count is of: extra talents for watching a video.
+  videoComp->countText->rectTransform()->anchoredPosition({22, 0});
+  MakeImage("Icon", video->transform(), {-46, 0}, {40, 40}, "ads_white", Color::white())->raycastTarget = false;
   video->onClick.Add([videoComp] { videoComp->WatchVideo(); });
 
+  // The test buttons under the top-left counters.
   auto* autoButton = MakeButton("ButtonAuto", root, {-560, 250}, {120, 48}, "ui_button", Color::FromBytes(80, 80, 96),
                                 "AUTO", 20, {});
+  autoButton->gameObject()->GetComponent<ui::RectTransform>()->anchors({0, 1}, {0, 1});
+  autoButton->gameObject()->GetComponent<ui::RectTransform>()->anchoredPosition({80, -140});
   auto* autoComp = autoButton->gameObject()->AddComponent<ButtonAuto>();
   auto* autoSprites = autoButton->gameObject()->AddComponent<ImageUI>();
   autoSprites->sprs = {"ui_button", "ui_button_on"};
@@ -230,6 +273,8 @@ void BuildCounters(Transform* root) {
   autoButton->onClick.Add([autoComp] { autoComp->Change(); });
   auto* speedButton = MakeButton("ButtonSpeed", root, {-430, 250}, {120, 48}, "ui_button",
                                  Color::FromBytes(80, 80, 96), "x2", 20, {});
+  speedButton->gameObject()->GetComponent<ui::RectTransform>()->anchors({0, 1}, {0, 1});
+  speedButton->gameObject()->GetComponent<ui::RectTransform>()->anchoredPosition({210, -140});
   auto* speedComp = speedButton->gameObject()->AddComponent<ButtonSpeed>();
   auto* speedSprites = speedButton->gameObject()->AddComponent<ImageUI>();
   speedSprites->sprs = {"ui_button", "ui_button_on"};
@@ -311,9 +356,11 @@ Hud BuildHud() {
   white->raycastTarget = false;
   light->AddComponent<LightScreen>();
 
-  hud.hero = BuildSkillButton("ButtonSkillHero", root, {520, -240}, 150);
-  hud.drone = BuildSkillButton("ButtonSkillDrone", root, {360, -280}, 110);
-  auto* hint = MakeImage("SkillDroneHint", root, {360, -280}, {110, 110}, "skill_button", Color{1, 1, 1, 0.35f});
+  hud.hero = BuildSkillButton("ButtonSkillHero", root, {-120, 120}, 150);
+  hud.drone = BuildSkillButton("ButtonSkillDrone", root, {-280, 80}, 110);
+  auto* hint = MakeImage("SkillDroneHint", root, {-280, 80}, {110, 110}, "skill_button", Color{1, 1, 1, 0.35f});
+  hint->rectTransform()->anchors({1, 0}, {1, 0});
+  hint->rectTransform()->anchoredPosition({-280, 80});
   auto* hintButton = hint->gameObject()->AddComponent<ui::Button>();
   auto* hintComp = hint->gameObject()->AddComponent<SkillDroneHint>();
   hintButton->onClick.Add([hintComp] { hintComp->Select(); });
@@ -424,6 +471,13 @@ void BuildGamePlayStage(engine::Scene& scene) {
 void BuildGamePlayScene(engine::Scene& scene) {
   BuildSceneRoots(BuildStageBoards);
   BuildGamePlayStage(scene);
+  // The stage is laid out for 1280x720 and shows all of it at every window shape:
+  // a wider or taller screen adds room at the edges, where the anchored counters
+  // and buttons go, and never cuts a board.
+  for (GameObject* root : scene.GetRootGameObjects())
+    if (auto* canvas = root->GetComponent<ui::Canvas>();
+        canvas && canvas->scaleMode == ui::Canvas::ScaleMode::ScaleWithScreenSize)
+      canvas->screenMatchMode = ui::Canvas::ScreenMatchMode::Expand;
 }
 
 void RegisterGamePlayScene() { engine::Engine::RegisterScene("GamePlay", WithButtonSounds(BuildGamePlayScene)); }

@@ -48,8 +48,8 @@ ui::Label* Centered(ui::Label* label) {
   return label;
 }
 
-ui::Label* Title(Transform* parent, Vector2 pos, const std::string& text, float size = 44) {
-  return Centered(MakeLabel("Title", parent, pos, {900, 70}, "<b>" + text + "</b>", size, palette::gold));
+ui::Label* Title(Transform* parent, Vector2 pos, const std::string& text, float size = 44, float width = 900) {
+  return Centered(MakeLabel("Title", parent, pos, {width, 60}, "<b>" + text + "</b>", size, palette::gold));
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ void BuildTalentBoard(Transform* boards) {
   auto* talents = board->AddComponent<BoardSelectTalent>();
   Transform* t = &board->transform();
   Title(t, {0, 300}, Text("talent_title"));
-  auto* strip = MakeImage("Summary", t, {0, 238}, {460, 62}, "rounded_panel", palette::panel);
+  auto* strip = MakeImage("Summary", t, {0, 240}, {460, 56}, "rounded_panel", palette::panel);
   strip->raycastTarget = false;
   for (int i = 0; i < 6; ++i) {
     auto* slot = MakeImage("Slot" + std::to_string(i), strip->transform(), {-185.0f + 74.0f * static_cast<float>(i), 0},
@@ -182,12 +182,12 @@ void BuildRebornBoard(Transform* boards) {
 
 // The parts both result boards show.
 void BuildResultCommon(BoardResult* result, Transform* p) {
-  auto* icon = MakeImage("LevelIcon", p, {-300, 120}, {96, 96}, "level_icon_normal", Color::white());
+  auto* icon = MakeImage("LevelIcon", p, {-340, 100}, {96, 96}, "level_icon_normal", Color::white());
   icon->raycastTarget = false;
   auto* sprites = icon->gameObject()->AddComponent<ImageUI>();
   sprites->sprs = {"level_icon_normal", "level_icon_hard", "level_icon_veryhard"};
   result->levelIcon = sprites;
-  result->levelText = MakeLabel("Level", p, {-190, 60}, {200, 40}, "", 28, palette::text);
+  result->levelText = MakeLabel("Level", p, {-170, 60}, {200, 40}, "", 28, palette::text);
   result->expPlusText = MakeLabel("ExpPlus", p, {170, 60}, {220, 40}, "", 28, palette::gold);
   result->expPlusText->hAlign = ui::Label::HAlign::Right;
   auto* back = MakeImage("ExpBack", p, {0, 20}, {560, 36}, "exp_bar_back", Color::FromBytes(18, 22, 40));
@@ -207,8 +207,8 @@ void BuildVictoryBoard(Transform* boards) {
   auto* panel = MakeImage("Panel", t, {0, 0}, {820, 600}, "ui_panel", palette::panel);
   Transform* p = panel->transform();
   MakeImage("Trophy", p, {0, 250}, {120, 120}, "trophy", Color::white())->raycastTarget = false;
-  Title(p, {0, 170}, Text("victory_title"), 52);
-  victory->stageText = Centered(MakeLabel("Stage", p, {80, 120}, {400, 40}, "", 28, palette::text));
+  Title(p, {0, 160}, Text("victory_title"), 52, 560);
+  victory->stageText = Centered(MakeLabel("Stage", p, {80, 110}, {400, 40}, "", 28, palette::text));
   BuildResultCommon(victory, p);
   auto* rewards = MakeRect("Rewards", p, {0, -110}, {700, 112});
   auto* row = rewards->gameObject()->AddComponent<ui::HorizontalLayoutGroup>();
@@ -253,8 +253,8 @@ void BuildDefeatBoard(Transform* boards) {
   Transform* t = &board->transform();
   auto* panel = MakeImage("Panel", t, {0, 0}, {820, 520}, "ui_panel", palette::panel);
   Transform* p = panel->transform();
-  MakeImage("Broken", p, {0, 210}, {120, 120}, "broken_shield", Color::white())->raycastTarget = false;
-  Title(p, {0, 140}, Text("defeat_title"), 52)->color(Color::FromBytes(255, 120, 110));
+  MakeImage("Broken", p, {0, 215}, {120, 120}, "broken_shield", Color::white())->raycastTarget = false;
+  Title(p, {0, 125}, Text("defeat_title"), 52, 560)->color(Color::FromBytes(255, 120, 110));
   BuildResultCommon(defeat, p);
   AddKeys(MakeButton("ButtonContinue", p, {-150, -180}, {240, 70}, "ui_button", palette::blue, Text("button_continue"), 28,
                      [defeat] { defeat->Continue(); }),

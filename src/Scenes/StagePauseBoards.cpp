@@ -42,7 +42,7 @@ ui::Toggle* MakeToggle(const char* name, Transform* parent, Vector2 pos, const c
   check->raycastTarget = false;
   toggle->graphic = check;
   if (group) toggle->group(group);
-  MakeLabel("Label", box->transform(), {118, 0}, {170, 52}, Text(key), 24, palette::text)->vAlign =
+  MakeLabel("Label", box->transform(), {113, 0}, {160, 52}, Text(key), 24, palette::text)->vAlign =
       ui::Label::VAlign::Middle;
   box->gameObject()->AddComponent<ButtonSounds>();
   return toggle;
@@ -55,10 +55,10 @@ void BuildSettings(Transform* panel) {
   MakeLabel("Corner", t, {-230, 45}, {200, 40}, Text("setting_controls"), 24, palette::gold)->vAlign = ui::Label::VAlign::Middle;
   auto* group = root->gameObject()->AddComponent<ui::ToggleGroup>();
   settings->left = MakeToggle("Left", t, {-60, 45}, "setting_left", group);
-  settings->right = MakeToggle("Right", t, {150, 45}, "setting_right", group);
+  settings->right = MakeToggle("Right", t, {170, 45}, "setting_right", group);
   settings->vibration = MakeToggle("Vibration", t, {-310, -35}, "setting_vibration");
-  settings->screenVibration = MakeToggle("ScreenVibration", t, {-100, -35}, "setting_shake");
-  settings->voice = MakeToggle("Voice", t, {140, -35}, "setting_voice");
+  settings->screenVibration = MakeToggle("ScreenVibration", t, {-90, -35}, "setting_shake");
+  settings->voice = MakeToggle("Voice", t, {150, -35}, "setting_voice");
 }
 
 void BuildPause(Transform* boards) {

@@ -25,11 +25,11 @@ void UISide::Setup() {
     rect->anchorMin({0, 0});
     rect->anchorMax({0, 0});
     rect->pivot({0, 0});
-    rect->anchoredPosition({35, 600});
+    rect->anchoredPosition({35, kHeight});
   } else {
     rect->anchorMin({1, 0});
     rect->anchorMax({1, 0});
     rect->pivot({1, 0});
-    rect->anchoredPosition({-35, 600});
+    rect->anchoredPosition({-35, kHeight});
   }
 }

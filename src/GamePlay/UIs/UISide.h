@@ -9,6 +9,9 @@
 class UISide : public engine::Component {
  public:
   bool rightAwake = true;  // scene data
+  // Height of the element's bottom edge above the screen's: just over the skill buttons of the
+  // 720-unit-high stage canvas (the corner's lowest 200 units are theirs).
+  static constexpr float kHeight = 235.0f;
 
   void Setup();
   bool left() const;

@@ -194,6 +194,22 @@ TEST(SpriteRasterTest, OutlineAndGradientPaintTheirColours) {
   EXPECT_GT(rgb(16, 28) & 0xFFu, 0xD0u) << "near the bottom mostly blue";
 }
 
+TEST(SpriteRasterTest, ARadialGradientGoesByTheDistanceFromItsCentre) {
+  Shape s;
+  s.type = Shape::Type::Rectangle;
+  s.center = {16, 16}, s.halfSize = {16, 16};
+  s.fill.gradient = s.fill.radial = true;
+  s.fill.color = Color{1, 0, 0, 0}, s.fill.color2 = Color::red();
+  s.fill.from = {16, 16}, s.fill.to = {16, 0};
+  std::vector<std::uint32_t> px;
+  RasterizeShapes({s}, 32, 32, px);
+  auto alpha = [&](int x, int y) { return static_cast<int>(px[static_cast<std::size_t>(y * 32 + x)] >> 24); };
+  EXPECT_LT(alpha(16, 16), 0x10) << "clear at the centre";
+  EXPECT_NEAR(alpha(16, 8), alpha(8, 16), 2) << "the same at the same distance along either axis";
+  EXPECT_NEAR(alpha(16, 8), 0x80, 0x10) << "half way out, half way up";
+  EXPECT_EQ(alpha(0, 0), 0xFF) << "past the radius (the corners) it holds the outer colour";
+}
+
 class MissingSpriteTest : public testsupport::RenderFixture {};
 
 TEST_F(MissingSpriteTest, AMissingNameLogsOnceAndDrawsThePlaceholder) {

@@ -73,6 +73,40 @@ TEST_F(UiLayout, AnchorsAndPivotsOnSeveralScreens) {
   }
 }
 
+// Expand keeps the whole reference area on every screen shape; Shrink fills the screen with it.
+TEST_F(UiLayout, ExpandAndShrinkTakeTheSmallerOrLargerRatio) {
+  struct Case {
+    Vector2 screen;
+    Canvas::ScreenMatchMode mode;
+    Vector2 canvasSize;
+  };
+  const auto E = Canvas::ScreenMatchMode::Expand;
+  const auto Sh = Canvas::ScreenMatchMode::Shrink;
+  const Case cases[] = {
+      {{1560, 720}, E, {1560, 720}},   // wider: the height holds, more width
+      {{1024, 768}, E, {1280, 960}},   // 4:3: the width holds, more height
+      {{720, 1280}, E, {1280, 2275.56f}},
+      {{2560, 1440}, E, {1280, 720}},  // the same shape, larger: scaled
+      {{1560, 720}, Sh, {1280, 590.77f}},
+      {{1024, 768}, Sh, {960, 720}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+    ui_->screenSize = c.screen;
+    Canvas* cv = MakeCanvas();
+    cv->scaleMode = Canvas::ScaleMode::ScaleWithScreenSize;
+    cv->screenMatchMode = c.mode;
+    cv->matchWidthOrHeight = 0.5f;  // not read in these modes
+    cv->referenceResolution = {1280, 720};
+    ui_->UpdateLayout();
+    const Vector2 size = cv->rectTransform()->rect().size();
+    EXPECT_NEAR(size.x, c.canvasSize.x, 0.05f);
+    EXPECT_NEAR(size.y, c.canvasSize.y, 0.05f);
+    GameObject::Destroy(cv->gameObject());
+    Frame();
+  }
+}
+
 TEST_F(UiLayout, ChildrenFollowAResizedScreenAtTheNextPass) {
   Canvas* cv = MakeCanvas();
   auto* rt = MakeRect("corner", cv->transform(), {0, 0}, {10, 10});

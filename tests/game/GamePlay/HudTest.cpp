@@ -361,7 +361,7 @@ TEST_F(HudTest, TheLeftHandOptionMovesEveryCornerElementAtOnce) {
     EXPECT_EQ(r->anchorMin(), r->anchorMax());
     EXPECT_EQ(r->anchorMin(), r->pivot());
     const bool left = r->anchorMin() == Vector2(0, 0);
-    EXPECT_EQ(r->anchoredPosition(), left ? Vector2(35, 600) : Vector2(-35, 600));
+    EXPECT_EQ(r->anchoredPosition(), left ? Vector2(35, UISide::kHeight) : Vector2(-35, UISide::kHeight));
     if (!left) {
       EXPECT_EQ(r->anchorMin(), Vector2(1, 0));
     }
