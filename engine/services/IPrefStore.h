@@ -3,6 +3,7 @@
 // kinds are kept apart, so one key may hold an integer, a float and a text at
 // once; each getter sees only its own kind. Every setter is saved at once.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,13 @@ class IPrefStore {
   virtual bool Delete(std::string_view key) = 0;
   virtual bool Delete(std::string_view key, PrefType type) = 0;
   virtual bool DeleteAll() = 0;
+
+  // Runs `writes` as one change: it stays whole only when `writes` answers
+  // true and every write in it succeeded; otherwise the store is as before the
+  // call and the answer is false. A store that cannot take writes back (this
+  // default) only runs them and passes on the answer. A batch inside a batch
+  // is part of the outer one.
+  virtual bool Batch(const std::function<bool()>& writes) { return writes(); }
 
   // What opening the store found, for telling the player.
   enum class Health {

@@ -310,7 +310,10 @@ bool SqlitePrefStore::Prepare() {
 bool SqlitePrefStore::Step(sqlite3_stmt* stmt, const char* what) const {
   const int rc = sqlite3_step(stmt);
   const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
-  if (!ok) Log::Error(std::string("preference store: ") + what + " failed: " + sqlite3_errmsg(db_));
+  if (!ok) {
+    Log::Error(std::string("preference store: ") + what + " failed: " + sqlite3_errmsg(db_));
+    batchFailed_ = true;
+  }
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
   return ok;
@@ -432,6 +435,26 @@ bool SqlitePrefStore::DeleteAll() {
   Changed();
   if (!deleteAll_) return false;
   return Step(deleteAll_, "deleting all values");
+}
+
+bool SqlitePrefStore::Batch(const std::function<bool()>& writes) {
+  if (inBatch_) return writes();
+  if (!db_ || sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    Log::Error(std::string("preference store: cannot begin a batch: ") + (db_ ? sqlite3_errmsg(db_) : "no file"));
+    return false;
+  }
+  inBatch_ = true;
+  batchFailed_ = false;
+  bool ok = writes() && !batchFailed_;
+  inBatch_ = false;
+  if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    Log::Error(std::string("preference store: committing a batch failed: ") + sqlite3_errmsg(db_));
+    ok = false;
+  }
+  if (!ok) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  // Whatever readers kept from inside the batch is stale now.
+  Changed();
+  return ok;
 }
 
 }  // namespace engine

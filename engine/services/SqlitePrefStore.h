@@ -52,6 +52,8 @@ class SqlitePrefStore : public IPrefStore {
   bool Delete(std::string_view key) override;
   bool Delete(std::string_view key, PrefType type) override;
   bool DeleteAll() override;
+  // One SQLite transaction, rolled back when a write fails or `writes` answers false.
+  bool Batch(const std::function<bool()>& writes) override;
 
  private:
   enum class OpenResult { Ok, Damaged, Broken, Failed };
@@ -79,6 +81,8 @@ class SqlitePrefStore : public IPrefStore {
   sqlite3_stmt* deleteOne_ = nullptr;
   sqlite3_stmt* deleteKey_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
+  bool inBatch_ = false;
+  mutable bool batchFailed_ = false;
 };
 
 }  // namespace engine

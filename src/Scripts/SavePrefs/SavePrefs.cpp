@@ -129,8 +129,8 @@ engine::IPrefStore& SavePrefs::Store() {
   return *store;
 }
 
-void SavePrefs::SetInt(std::string_view key, std::int32_t value) {
-  Store().SetString(EncodingData::Encode(key), EncodingData::Encode(static_cast<float>(value)));
+bool SavePrefs::SetInt(std::string_view key, std::int32_t value) {
+  return Store().SetString(EncodingData::Encode(key), EncodingData::Encode(static_cast<float>(value)));
 }
 
 std::int32_t SavePrefs::GetInt(std::string_view key, std::int32_t valueDefault) {
@@ -145,8 +145,8 @@ std::int32_t SavePrefs::GetInt(std::string_view key, std::int32_t valueDefault) 
   return EncodingData::ToInt(value);
 }
 
-void SavePrefs::SetFloat(std::string_view key, float value) {
-  Store().SetString(EncodingData::Encode(key), EncodingData::Encode(value));
+bool SavePrefs::SetFloat(std::string_view key, float value) {
+  return Store().SetString(EncodingData::Encode(key), EncodingData::Encode(value));
 }
 
 float SavePrefs::GetFloat(std::string_view key, float valueDefault) {
@@ -155,7 +155,7 @@ float SavePrefs::GetFloat(std::string_view key, float valueDefault) {
   return ReadEncoded(key).value_or(plain);
 }
 
-void SavePrefs::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+bool SavePrefs::SetString(std::string_view key, std::string_view value) { return Store().SetString(key, value); }
 
 std::string SavePrefs::GetString(std::string_view key, std::string_view valueDefault) {
   return Store().GetString(key, valueDefault);
@@ -195,4 +195,6 @@ void SavePrefs::DeleteKey(std::string_view key) {
 
 void SavePrefs::DeleteKeyString(std::string_view key) { Store().Delete(key, engine::PrefType::String); }
 
-void SavePrefs::DeleteAll() { Store().DeleteAll(); }
+bool SavePrefs::DeleteAll() { return Store().DeleteAll(); }
+
+bool SavePrefs::Batch(const std::function<bool()>& writes) { return Store().Batch(writes); }

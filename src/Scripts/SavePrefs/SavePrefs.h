@@ -14,6 +14,7 @@
 // too long) reads as the key's default, and the first such read of a key logs
 // one line naming it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,11 +29,12 @@ class SavePrefs {
   static engine::IPrefStore& Store();
   static constexpr const char* kStoreFile = "prefs.sqlite";
 
-  static void SetInt(std::string_view key, std::int32_t value);
+  // The setters answer false when the store could not save the value.
+  static bool SetInt(std::string_view key, std::int32_t value);
   static std::int32_t GetInt(std::string_view key, std::int32_t valueDefault = 0);
-  static void SetFloat(std::string_view key, float value);
+  static bool SetFloat(std::string_view key, float value);
   static float GetFloat(std::string_view key, float valueDefault = 0.0f);
-  static void SetString(std::string_view key, std::string_view value);
+  static bool SetString(std::string_view key, std::string_view value);
   static std::string GetString(std::string_view key, std::string_view valueDefault = {});
 
   // Checked reads. A saved number that is not finite reads as -2^31 before the check.
@@ -49,5 +51,7 @@ class SavePrefs {
   static void DeleteKey(std::string_view key);
   // A plain entry.
   static void DeleteKeyString(std::string_view key);
-  static void DeleteAll();
+  static bool DeleteAll();
+  // The writes of `writes` stay whole or not at all (IPrefStore::Batch).
+  static bool Batch(const std::function<bool()>& writes);
 };

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -389,6 +390,63 @@ TEST(SqlitePrefStore, ARowLostWithTheFirstPageIsReadFromTheLogAndDeletedRowsStay
 }
 
 // No file can be made where the store should be: values live in memory, and the store says so.
+// A batch stays whole or leaves the store as it was: when its body gives up,
+// and when one of its statements fails in SQLite itself.
+TEST(SqlitePrefStore, ABatchCommitsWholeOrNotAtAll) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  struct Case {
+    const char* what;
+    bool bodyAnswer;
+    bool statementFails;  // the write of "Gem" is refused by the database
+    bool kept;
+  };
+  const Case cases[] = {
+      {"a body that succeeds", true, false, true},
+      {"a body that gives up", false, false, false},
+      {"a statement that fails", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(path);
+    SqlitePrefStore store(path);
+    ASSERT_TRUE(store.SetInt("Gold", 5));
+    ASSERT_TRUE(store.SetString("Name", "Ann"));
+    if (c.statementFails) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(db,
+                             "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'Gem' "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
+      sqlite3_close(db);
+    }
+    LogCapture log;
+    const std::uint64_t before = store.changeCount();
+    const bool ok = store.Batch([&] {
+      store.DeleteAll();
+      store.SetInt("Gold", 9);
+      store.SetInt("Gem", 4);
+      // A batch inside the batch is part of it.
+      store.Batch([&] { return store.SetString("Level", "7"); });
+      return c.bodyAnswer;
+    });
+    EXPECT_EQ(ok, c.kept);
+    EXPECT_GT(store.changeCount(), before) << "readers must read again either way";
+    SqlitePrefStore reopened(path);
+    for (SqlitePrefStore* s : {&store, &reopened}) {
+      EXPECT_EQ(s->GetInt("Gold"), c.kept ? 9 : 5);
+      EXPECT_EQ(s->GetString("Name"), c.kept ? "" : "Ann");
+      EXPECT_EQ(s->Has("Level"), c.kept);
+      EXPECT_EQ(s->Has("Gem"), c.kept);
+    }
+    // The store takes plain writes again afterwards.
+    EXPECT_TRUE(store.SetInt("After", 1));
+    EXPECT_EQ(SqlitePrefStore(path).GetInt("After"), 1);
+  }
+}
+
 TEST(SqlitePrefStore, AStoreThatCannotBeOpenedKeepsValuesInMemoryAndSaysSo) {
   TempDir dir;
   WriteBytes(dir.File("file"), "x");
