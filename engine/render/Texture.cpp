@@ -40,4 +40,18 @@ TextureData* Textures::Get(TextureId id) {
 
 std::size_t Textures::Count() { return All().size(); }
 
+TextureId Textures::WriteRgba(TextureId id, std::string name, int width, int height, const std::uint8_t* rgba) {
+  TextureData* t = Get(id);
+  if (!t) {
+    id = Create(std::move(name), width, height);
+    t = Get(id);
+    if (!t) return kNoTexture;
+  }
+  t->Resize(width, height);
+  const std::size_t count = static_cast<std::size_t>(t->width) * static_cast<std::size_t>(t->height);
+  if (rgba && width > 0 && height > 0)
+    for (std::size_t i = 0; i < count; ++i, rgba += 4) t->pixels[i] = Pack(rgba[0], rgba[1], rgba[2], rgba[3]);
+  return id;
+}
+
 }  // namespace engine

@@ -34,6 +34,11 @@ class Textures {
   // The texture, or null for an unknown id.
   static TextureData* Get(TextureId id);
   static std::size_t Count();
+  // Copies 8-bit RGBA pixels (rows top to bottom) into the texture `id`,
+  // resized to them, or into a new texture when `id` names none. The texture's
+  // id; kNoTexture when none could be made. A picture that changes (a banner
+  // downloaded again) keeps its texture rather than taking a new one each time.
+  static TextureId WriteRgba(TextureId id, std::string name, int width, int height, const std::uint8_t* rgba);
 
   static std::uint32_t Pack(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     return (static_cast<std::uint32_t>(a) << 24) | (static_cast<std::uint32_t>(r) << 16) |

@@ -301,6 +301,22 @@ std::string GiftReceipt(const std::string& player, const json& value, const Capt
   return {};
 }
 
+// The receipts whole, as a redemption's transaction writes them: the stored
+// ones with the writer's own id added, while the code has fewer than its max
+// and the writer is not among them.
+std::string GiftReceipts(const std::string& player, const json& value, const Captures& c, StoreReader& tree) {
+  const auto code = Get(tree, {"GiftCode", c.key});
+  const auto max = Integer(Member(code, "max"));
+  if (!max) return "no such gift code";
+  const json* stored = Member(code, "received");
+  json expected = stored && stored->is_object() ? *stored : json::object();
+  if (expected.contains(player)) return "the player has received the gift code already";
+  if (static_cast<std::int64_t>(expected.size()) >= *max) return "the gift code is used up";
+  expected[player] = player;
+  if (value != expected) return "receipts are written as the stored ones with the player's own id added";
+  return {};
+}
+
 #define ROOM "ArenaVer3", "rankDatas", "Rank#", "rooms", "Room#"
 const Rule kRules[] = {
     {{"Backup", "{me}"}, Anything},
@@ -323,6 +339,7 @@ const Rule kRules[] = {
     {{"Tournament", "{key}", "playerDatas"}, ResetEntries},
     {{"Tournament", "{key}", "setup"}, ResetSetup},
     {{"GiftCode", "{key}", "received", "{me}"}, GiftReceipt},
+    {{"GiftCode", "{key}", "received"}, GiftReceipts},
 };
 #undef ROOM
 

@@ -6,6 +6,7 @@
 #include <engine/anim/AnimationLoader.h>
 #include <engine/anim/Animator.h>
 #include <engine/anim/SkeletonPlayer.h>
+#include <engine/render/SpriteLibrary.h>
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Template.h>
 #include <engine/ui/Layout.h>
@@ -45,9 +46,12 @@
 #include "KordaneMoreGame/ScrollRectSnap.h"
 #include "Scenes/MenuBuild.h"
 #include "Scenes/MenuCollection.h"
+#include "Scenes/OnlineBoards.h"
 #include "Scenes/SceneUi.h"
 #include "Scenes/StageLauncher.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
+#include "Scripts/BonusEffect/BonusEffect.h"
+#include "Scripts/BonusEffect/EffectManager.h"
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Language/LanguageManager.h"
@@ -263,6 +267,10 @@ void MakeCounter(const char* name, Transform* bar, float right, const char* icon
 void BuildTopBar(Transform* bar) {
   auto* player = Anchored("PlayerExperience", bar, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 0}, {300, 80});
   auto* exp = player->gameObject()->AddComponent<PlayerExperience>();
+  // A tap on the player opens the profile board.
+  player->gameObject()->AddComponent<ui::Image>()->color(Color{0, 0, 0, 0});
+  player->gameObject()->AddComponent<ui::Button>()->onClick.Add(
+      [] { if (Board_UIs* b = Board_UIs::Instance()) b->OpenBoard("BoardProfile"); });
   Transform* p = player->transform();
   auto* badge = MakeImage("LevelBadge", p, {-110, 0}, {76, 76}, "stage_node", Color::FromBytes(255, 170, 60));
   badge->raycastTarget = false;
@@ -357,6 +365,14 @@ void BuildMenuCanvas() {
   top->gameObject()->AddComponent<ui::Image>()->color(kBar);
   BuildTopBar(top->transform());
   BuildTabBar(root, menu);
+  // Rewards burst from where they were won toward the two counters.
+  auto* effects = GameObject::Create("EffectManager");
+  effects->AddComponent<BE::BonusEffect>();
+  auto* bursts = effects->AddComponent<EffectManager>();
+  bursts->goldTrans = top->transform()->Find("Gold/Icon");
+  bursts->gemTrans = top->transform()->Find("Gem/Icon");
+  bursts->goldIcon = engine::SpriteLibrary::Instance().Find("gold_icon");
+  bursts->gemIcon = engine::SpriteLibrary::Instance().Find("gem_icon");
 
   auto* version = Anchored("Version", root, {1, 0}, {1, 0}, {1, 0}, {-10, 124}, {260, 28});
   auto* versionText = version->gameObject()->AddComponent<ui::Label>();
@@ -370,11 +386,16 @@ void BuildMenuCanvas() {
   auto* controller = GameObject::Create("GameMenu_Controller", root)->AddComponent<GameMenu_Controller>();
   // The controller's two links, at the home page's lower left.
   Transform* home = &menu->GetTab(2)->transform();
-  auto* links = Anchored("Links", home, {0, 0}, {0, 0}, {0, 0}, {16, 16}, {200, 140});
-  MakeButton("ButtonFeedback", links->transform(), {0, 36}, {190, 58}, "ui_button", palette::blue, Text("menu_feedback"), 22,
+  auto* links = Anchored("Links", home, {0, 0}, {0, 0}, {0, 0}, {16, 16}, {200, 208});
+  MakeButton("ButtonFeedback", links->transform(), {0, 70}, {190, 58}, "ui_button", palette::blue, Text("menu_feedback"), 22,
              [controller] { controller->Feedback(); });
-  MakeButton("ButtonCrossGame", links->transform(), {0, -32}, {190, 58}, "ui_button", palette::blue, Text("start_more_games"),
+  MakeButton("ButtonCrossGame", links->transform(), {0, 2}, {190, 58}, "ui_button", palette::blue, Text("start_more_games"),
              22, [controller] { controller->OpenCrossGame(); });
+  // The carousel of the maker's games, over the menu while it is open.
+  BuildMoreGamePanel(root);
+  GameObject* moreGame = root->Find("MoreGame")->gameObject();
+  MakeButton("ButtonMoreGame", links->transform(), {0, -66}, {190, 58}, "ui_button", palette::blue, Text("moregame_title"),
+             22, [moreGame] { moreGame->SetActive(true); });
 }
 
 // ---- boards and popups
@@ -493,6 +514,7 @@ void BuildMenuBoards(Transform* boards) {
   BuildSelectLevelBoard(boards);
   BuildSettingsBoard(boards);
   BuildCollectionBoards(boards);
+  BuildOnlineBoards(boards);
 }
 
 void BuildRemindUpgradePopup(Transform* popups) {

@@ -14,6 +14,8 @@
 #include "GamePlay/Boards/TalentDetailItem.h"
 #include "GamePlay/Boards/TalentStar.h"
 #include "GamePlay/Boards/TalentSummaryElement.h"
+#include "KordaneMoreGame/BannerItem.h"
+#include "Scenes/SceneUi.h"
 #include "Scenes/StageBoards.h"
 #include "Scripts/Datas/Gifts/GiftIcon.h"
 #include "Scripts/Others/ButtonSounds.h"
@@ -23,6 +25,7 @@
 
 using engine::Color;
 using engine::GameObject;
+using engine::Transform;
 using engine::Templates;
 using engine::Vector2;
 namespace ui = engine::ui;
@@ -168,6 +171,29 @@ void RegisterUiTemplates() {
       }
     };
     root.AddComponent<Burst>();
+  });
+
+  // One page of the cross-promotion carousel: the game's picture (a tap opens
+  // its store page), its title, the picture's loading mark and the close button.
+  Templates::Register("BannerItem", [](GameObject& root) {
+    Rect(root, {600, 300});
+    auto* item = root.AddComponent<moreGame::BannerItem>();
+    Transform* t = &root.transform();
+    auto* picture = scenes::MakeImage("Picture", t, {0, 20}, {560, 220}, "rounded_panel", Color::FromBytes(56, 70, 118));
+    picture->gameObject()->AddComponent<ui::Button>()->onClick.Add([item] { item->Select(); });
+    item->image = picture;
+    auto* loading = scenes::MakeLabel("Loading", t, {0, 20}, {200, 60}, "...", 44, Color::white());
+    loading->hAlign = ui::Label::HAlign::Center;
+    loading->vAlign = ui::Label::VAlign::Middle;
+    loading->raycastTarget = false;
+    item->loading = loading->gameObject();
+    auto* title = scenes::MakeLabel("Title", t, {0, -120}, {560, 44}, "", 28, Color::white());
+    title->hAlign = ui::Label::HAlign::Center;
+    title->vAlign = ui::Label::VAlign::Middle;
+    title->raycastTarget = false;
+    item->titleText = title;
+    scenes::MakeButton("ButtonExit", t, {262, 112}, {52, 52}, "ui_button", scenes::palette::cancel, "X", 24,
+                       [item] { item->Exit(); });
   });
 
   // One dot under a pager; its first child is the current page's highlight.

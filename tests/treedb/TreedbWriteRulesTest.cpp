@@ -140,6 +140,15 @@ const Case kCases[] = {
     {"bob", "PUT", "GiftCode/FULL/received/bob", R"("bob")", 200, nullptr, true},  // already received
     {"ann", "PUT", "GiftCode/FULL/received/ann", R"("ann")", 403},  // used up
     {"ann", "PUT", "GiftCode/NOPE/received/ann", R"("ann")", 403},
+    // The receipts whole: the stored ones with the writer's own added, and nothing else.
+    {"ann", "PUT", "GiftCode/GIFT1/received", R"({"bob": "bob", "ann": "ann"})", 200},
+    {"ann", "PUT", "GiftCode/GIFT1/received", R"({"ann": "ann"})", 403},                          // drops bob
+    {"ann", "PUT", "GiftCode/GIFT1/received", R"({"bob": "bob", "ann": "ann", "cat": "cat"})", 403},  // adds cat
+    {"ann", "PUT", "GiftCode/GIFT1/received", R"({"bob": "bob", "ann": "bob"})", 403},
+    {"bob", "PUT", "GiftCode/GIFT1/received", R"({"bob": "bob"})", 403},  // received already
+    {"ann", "PUT", "GiftCode/FULL/received", R"({"bob": "bob", "ann": "ann"})", 403},  // used up
+    {"ann", "PUT", "GiftCode/NOPE/received", R"({"ann": "ann"})", 403},
+    {"ann", "DELETE", "GiftCode/GIFT1/received", nullptr, 403},
     {"ann", "PUT", "GiftCode/GIFT1/max", "100", 403},
     {"ann", "DELETE", "GiftCode/GIFT1/received/bob", nullptr, 403},
 };

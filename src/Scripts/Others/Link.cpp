@@ -18,6 +18,7 @@ struct Settings {
   std::string communityAppLink = "https://community.topdownheroes.example/app/group/topdownheroes";
   std::string communityWebLink = "https://community.topdownheroes.example/groups/topdownheroes";
   std::string communityAppPackage = "com.community.app";
+  std::string linkMoreGame = "https://topdownheroes.example/moregame.txt";
 };
 
 std::optional<Settings>& Slot() {
@@ -34,7 +35,8 @@ const Settings& Get() {
                                              {"linkPrivacy", &slot->linkPrivacy},
                                              {"communityAppLink", &slot->communityAppLink},
                                              {"communityWebLink", &slot->communityWebLink},
-                                             {"communityAppPackage", &slot->communityAppPackage}});
+                                             {"communityAppPackage", &slot->communityAppPackage},
+                                             {"linkMoreGame", &slot->linkMoreGame}});
   return *slot;
 }
 }  // namespace
@@ -45,6 +47,7 @@ const std::string& Link::linkPrivacy() { return Get().linkPrivacy; }
 const std::string& Link::communityAppLink() { return Get().communityAppLink; }
 const std::string& Link::communityWebLink() { return Get().communityWebLink; }
 const std::string& Link::communityAppPackage() { return Get().communityAppPackage; }
+const std::string& Link::linkMoreGame() { return Get().linkMoreGame; }
 
 bool Link::Open(const std::string& url) {
   if (ServiceManager::Device().OpenUrl(url)) return true;

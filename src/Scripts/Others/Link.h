@@ -2,7 +2,8 @@
 // The outside addresses the game opens, all settings of the build, read from
 // assets/data/LinkSettings.json on first use:
 //   {"linkGame": "...", "linkCrossGame": "...", "linkPrivacy": "...",
-//    "communityAppLink": "...", "communityWebLink": "...", "communityAppPackage": "..."}
+//    "communityAppLink": "...", "communityWebLink": "...", "communityAppPackage": "...",
+//    "linkMoreGame": "..."}
 // A missing file or member keeps the built-in address (logged). Addresses are
 // opened through the device's browser opener, which takes only http(s)
 // addresses; nothing is ever handed to a shell.
@@ -18,6 +19,8 @@ class Link {
   static const std::string& communityAppLink();
   static const std::string& communityWebLink();
   static const std::string& communityAppPackage();
+  // The cross-promotion carousel's list of the maker's other games.
+  static const std::string& linkMoreGame();
 
   // False when the device refused the address.
   static bool Open(const std::string& url);
