@@ -11,9 +11,9 @@
 #include "KordaneMoreGame/KordaneMoreGame.h"
 #include "KordaneMoreGame/PageNode.h"
 #include "KordaneMoreGame/ScrollRectSnap.h"
+#include "Scenes/MenuBuild.h"
 #include "Scenes/SceneUi.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
-#include "Scripts/Language/LanguageManager.h"
 #include "Scripts/Others/Backup/BackupTable.h"
 
 using engine::Color;
@@ -24,39 +24,17 @@ namespace ui = engine::ui;
 namespace scenes {
 namespace {
 
-std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
-
-ui::Label* Centered(ui::Label* label) {
-  label->hAlign = ui::Label::HAlign::Center;
-  label->vAlign = ui::Label::VAlign::Middle;
-  return label;
-}
-
-void CloseButton(Transform* panel, engine::Vector2 at, const char* board) {
-  MakeButton("ButtonClose", panel, at, {64, 64}, "ui_button", palette::cancel, "X", 30, [board] {
-    if (Board_UIs* b = Board_UIs::Instance()) b->CloseBoard(board);
-  });
-}
-
-GameObject* BoardRoot(const char* name, Transform* boards) {
-  auto* board = MakeStretched(name, boards)->gameObject();
-  board->AddComponent<ui::Image>()->color(palette::dim);
-  return board;
-}
-
 void BuildProfileBoard(Transform* boards) {
-  GameObject* board = BoardRoot("BoardProfile", boards);
+  GameObject* board = MakeStretched("BoardProfile", boards)->gameObject();
+  // Closed while it is built: the backup panel asks the cloud for its date
+  // (signing in first) each time it shows, never while the scene loads.
+  board->SetActive(false);
   board->AddComponent<BoardProfile>();
-  auto* panel = MakeImage("Panel", &board->transform(), {0, 0}, {760, 520}, "ui_panel", palette::panel);
-  Transform* p = panel->transform();
-  Centered(MakeLabel("Title", p, {0, 212}, {600, 60}, "<b>" + Text("profile_title") + "</b>", 42, palette::gold));
-  CloseButton(p, {346, 226}, "BoardProfile");
+  Transform* p = MakeBoardPanel(board, {760, 520}, Text("profile_title"));
 
   // The backup panel: its date and id, then its two buttons.
   auto* backup = MakeImage("BackupTable", p, {0, 20}, {680, 250}, "rounded_panel", Color::FromBytes(56, 70, 118));
-  GameObject* b = backup->gameObject();
-  b->SetActive(false);  // shown with the board, so that its date is read each time
-  auto* table = b->AddComponent<BackupTable>();
+  auto* table = backup->gameObject()->AddComponent<BackupTable>();
   Transform* t = backup->transform();
   table->dateText = Centered(MakeLabel("Date", t, {0, 80}, {640, 44}, "", 26, palette::text));
   table->idText = Centered(MakeLabel("Id", t, {0, 30}, {640, 40}, "", 22, Color{1, 1, 1, 0.7f}));
@@ -64,21 +42,16 @@ void BuildProfileBoard(Transform* boards) {
              [table] { table->Backup(); });
   MakeButton("ButtonRecover", t, {160, -60}, {260, 76}, "ui_button", palette::blue, Text("profile_recover"), 28,
              [table] { table->Recover(); });
-  b->SetActive(true);
 
   MakeButton("ButtonGiftCode", p, {0, -180}, {300, 72}, "ui_button", palette::blue, Text("giftcode_title"), 26, [] {
     if (Board_UIs* boardUis = Board_UIs::Instance()) boardUis->OpenBoard("BoardGiftCode");
   });
-  board->SetActive(false);
 }
 
 void BuildGiftCodeBoard(Transform* boards) {
-  GameObject* board = BoardRoot("BoardGiftCode", boards);
+  GameObject* board = MakeStretched("BoardGiftCode", boards)->gameObject();
   auto* gift = board->AddComponent<BoardGiftCode>();
-  auto* panel = MakeImage("Panel", &board->transform(), {0, 0}, {700, 420}, "ui_panel", palette::panel);
-  Transform* p = panel->transform();
-  Centered(MakeLabel("Title", p, {0, 160}, {600, 60}, "<b>" + Text("giftcode_title") + "</b>", 40, palette::gold));
-  CloseButton(p, {316, 176}, "BoardGiftCode");
+  Transform* p = MakeBoardPanel(board, {700, 420}, Text("giftcode_title"));
   auto* box = MakeImage("InputField", p, {0, 30}, {560, 84}, "rounded_panel", Color::FromBytes(18, 22, 40));
   auto* field = box->gameObject()->AddComponent<ui::InputField>();
   field->characterLimit = 64;
