@@ -3,6 +3,8 @@
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Template.h>
 
+#include "GamePlay/Character/Hostage/HostageFlag.h"
+#include "GamePlay/Character/Hostage/HostageSpawner.h"
 #include "GamePlay/Managers/BubbleSpawner.h"
 #include "GamePlay/Managers/EnemySpawner.h"
 #include "GamePlay/Managers/PoisonSpawner.h"
@@ -28,6 +30,15 @@ void SetupHazards() {
   poison->range = 1.0f;
   engine::GameObject::Create("BubbleSpawner", &root->transform())->AddComponent<BubbleSpawner>()->bubbleSource =
       engine::Templates::Find("BubbleAttacker");
+  // The hostages' spots, inside the smallest map (56 by 40 around the origin).
+  auto* hostages = engine::GameObject::Create("HostageSpawner", &root->transform());
+  hostages->AddComponent<HostageSpawner>()->hostageSource = engine::Templates::Find("Hostage");
+  const engine::Vector3 spots[] = {{-18, 12, 0}, {0, 14, 0}, {18, 12, 0}, {-18, -12, 0}, {0, -14, 0}, {18, -12, 0}, {10, 0, 0}};
+  for (const engine::Vector3& at : spots) {
+    auto* spot = engine::GameObject::Create("HostageFlag", &hostages->transform());
+    spot->transform().localPosition(at);
+    spot->AddComponent<HostageFlag>();
+  }
 }
 
 }  // namespace scenes

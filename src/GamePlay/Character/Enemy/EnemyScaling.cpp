@@ -18,6 +18,11 @@ float EnemyScaling::SkillDifficultyFactor(GameLevel level) {
   }
 }
 
+float EnemyScaling::SkillDamage(float damage, int stage, GameLevel level) {
+  const float byStage = static_cast<float>(stage - 1) * 0.2f + 1.0f;
+  return damage * byStage * SkillDifficultyFactor(level);
+}
+
 float EnemyScaling::StageFactor(int stage) {
   const float s = static_cast<float>(stage);
   if (stage <= 10) return 1.1f;

@@ -14,6 +14,9 @@ class EnemyScaling {
   static float DifficultyFactor(GameLevel level);
   // Damage of enemy abilities by difficulty: 1, 1.2, 1.5.
   static float SkillDifficultyFactor(GameLevel level);
+  // Ability damage: damage x ((stage - 1) x 0.2 + 1) x the ability difficulty factor,
+  // the same in every mode (1000 gives 1000 at stage 1 normal, 4200 at stage 10 very hard).
+  static float SkillDamage(float damage, int stage, GameLevel level);
   // Stage 6 and above (stages 1 to 5 have none: the caller skips it).
   static float StageFactor(int stage);
   static float WaveFactor(int stage, int wave);
