@@ -50,6 +50,8 @@
 #include "GamePlay/Character/Enemy/EnemySkill/Enemy_Explosive_FindTarget.h"
 #include "GamePlay/Character/Enemy/EnemySkill/Enemy_ExplosiveOnDie.h"
 #include "GamePlay/Character/Enemy/EnemySkill/Enemy_ExplosiveOnDieHardMode.h"
+#include "GamePlay/Character/Enemy/EnemySkill/Enemy_Knots.h"
+#include "GamePlay/Character/Enemy/EnemySkill/Enemy_Knots_TakeDamage.h"
 #include "GamePlay/Character/Enemy/EnemySkill/Enemy_Poison.h"
 #include "GamePlay/Character/Enemy/EnemySkill/Enemy_RadianBullets.h"
 #include "GamePlay/Character/Enemy/EnemySkill/Enemy_ScatterPoison.h"
@@ -67,6 +69,8 @@
 #include "GamePlay/Character/Enemy/Enemy_Manager.h"
 #include "GamePlay/Character/Enemy/Enemy_Motor.h"
 #include "GamePlay/Character/Enemy/Enemy_Motor_Direction.h"
+#include "GamePlay/Character/Knot/Knot_Body.h"
+#include "GamePlay/Character/Knot/Knot_Head.h"
 #include "GamePlay/Character/ObjectInit.h"
 #include "GamePlay/Items/ItemBomb.h"
 #include "GamePlay/Items/ItemBox.h"
@@ -105,10 +109,9 @@ enum class Ability {
   split,      // falls apart into two small ones
   trail,      // leaves a poison trail
   poisonDie,  // leaves a poison pool where it falls (and blasts in very hard stages)
-  shield,     // shields itself now and then
   burrow,     // stays underground away from the hero
   slash,      // slashes at a hero nearby (and blasts in very hard stages)
-  gunner,     // shoots at the hero, blasts and leaves a crate where it falls
+  gunner,     // shoots at the hero, shields itself now and then, blasts and leaves a crate where it falls
   radiant,    // shoots all around
   shooter,    // shoots at the hero
   exploder,   // blows itself up next to the hero
@@ -128,11 +131,11 @@ struct EnemyKind {
 
 // The ordinary enemies: weak and quick, tough and slow, and between.
 constexpr EnemyKind kEnemies[] = {
-    {"Enemy_Slime", "enemy_slime", 60, 100, 1.6f, 0.45f, 1.0f, Ability::split},
+    {"Enemy_Slime", "enemy_slime", 60, 100, 1.6f, 0.45f, 1.0f, Ability::none},
     {"Enemy_Bat", "enemy_bat", 40, 80, 2.6f, 0.4f, 0.9f, Ability::none},
     {"Enemy_Spider", "enemy_spider", 80, 110, 2.2f, 0.45f, 1.0f, Ability::trail},
     {"Enemy_Zombie", "enemy_zombie", 140, 120, 1.3f, 0.5f, 1.1f, Ability::poisonDie},
-    {"Enemy_Beetle", "enemy_beetle", 200, 130, 1.5f, 0.55f, 1.1f, Ability::shield},
+    {"Enemy_Beetle", "enemy_beetle", 200, 130, 1.5f, 0.55f, 1.1f, Ability::split},
     {"Enemy_Ghost", "enemy_ghost", 90, 110, 2.0f, 0.45f, 1.0f, Ability::burrow},
     {"Enemy_Golem", "enemy_golem", 420, 180, 1.0f, 0.75f, 1.5f, Ability::slash},
     {"Enemy_Tank", "enemy_tank", 520, 200, 0.9f, 0.8f, 1.6f, Ability::gunner},
@@ -228,7 +231,7 @@ struct Shared {
   const Template* enemySlash = nullptr;
   const Template* blast = nullptr;
   const Template* crate = nullptr;
-  const Template* slimeSmall = nullptr;
+  const Template* small = nullptr;  // the splitter's halves
   Controller slashAnim;
   Controller exploderAnim;
   Controller burrowAnim;
@@ -348,12 +351,29 @@ T* DeathBlast(GameObject& root, const Shared& shared, float damage) {
 }
 
 // The ability components of a kind, on a root that already carries the enemy core.
-void AddAbility(GameObject& root, const Animated& a, Ability ability, const Shared& shared) {
+void AddAbility(GameObject& root, const Animated& a, const char* sprite, Ability ability, const Shared& shared) {
   GameObject* body = a.look->gameObject();
   switch (ability) {
-    case Ability::none:
-    case Ability::segments: break;
-    case Ability::split: root.AddComponent<Enemy_Split>()->enemySource = shared.slimeSmall; break;
+    case Ability::none: break;
+    case Ability::segments: {
+      auto* knots = root.AddComponent<Enemy_Knots>();
+      knots->explosiveSource = shared.explosive;
+      knots->diamondSource = shared.diamonds[0];
+      knots->head = root.AddComponent<Knot_Head>();
+      // Three segments, each a smaller copy of the head's look.
+      for (int i = 0; i < 3; ++i) {
+        auto* segment = GameObject::Create("Knot", &root.transform());
+        auto* look = segment->AddComponent<SpriteRenderer>(sprite);
+        look->sortingOrder = 7;
+        segment->transform().localScale({0.9f, 0.9f, 1.0f});
+        auto* follower = segment->AddComponent<Knot_Body>();
+        follower->body = &segment->transform();
+        follower->size = 0.7f;
+        knots->knots.push_back(follower);
+      }
+      break;
+    }
+    case Ability::split: root.AddComponent<Enemy_Split>()->enemySource = shared.small; break;
     case Ability::trail: {
       auto* trail = Skill<Enemy_ScatterPoison>(root, 60.0f, 10.0f);
       trail->poisonSource = shared.poison;
@@ -370,10 +390,15 @@ void AddAbility(GameObject& root, const Animated& a, Ability ability, const Shar
       DeathBlast<Enemy_ExplosiveOnDieHardMode>(root, shared, 150.0f);
       break;
     }
-    case Ability::shield: {
+    case Ability::gunner: {
+      auto* gun = Skill<Enemy_ClusterBullets>(root, 90.0f, 4.0f);
+      gun->bulletSource = shared.enemyBullet;
+      DeathBlast<Enemy_ExplosiveOnDie>(root, shared, 120.0f);
+      root.AddComponent<Enemy_Supply>()->boxSource = shared.crate;
       auto* shield = Skill<Enemy_Shield>(root, 0.0f, 6.0f);
       shield->timeShield = 2.5f;
       auto* bubble = GameObject::Create("Shield", &root.transform());
+      bubble->transform().localScale({1.6f, 1.6f, 1.0f});
       bubble->AddComponent<SpriteRenderer>("enemy_shield")->sortingOrder = 9;
       bubble->SetActive(false);
       root.GetComponent<Base_Shield>()->shieldObj = bubble;
@@ -396,13 +421,6 @@ void AddAbility(GameObject& root, const Animated& a, Ability ability, const Shar
       head->transform().localPosition({1.0f, 0.0f, 0.0f});
       slash->head = &head->transform();
       DeathBlast<Enemy_ExplosiveOnDieHardMode>(root, shared, 150.0f);
-      break;
-    }
-    case Ability::gunner: {
-      auto* gun = Skill<Enemy_ClusterBullets>(root, 90.0f, 4.0f);
-      gun->bulletSource = shared.enemyBullet;
-      DeathBlast<Enemy_ExplosiveOnDie>(root, shared, 120.0f);
-      root.AddComponent<Enemy_Supply>()->boxSource = shared.crate;
       break;
     }
     case Ability::radiant: {
@@ -443,7 +461,8 @@ void BuildEnemyCore(GameObject& root, const Shared& shared, float health, float 
   Base_Data* data = boss ? static_cast<Base_Data*>(root.AddComponent<Boss_Data>()) : root.AddComponent<Enemy_Data>();
   data->healthy = health;
   root.AddComponent<Base_Shield>();
-  root.AddComponent<Base_TakeDamage>();
+  // A segmented enemy brings its own damage intake.
+  if (!root.GetComponent<Base_TakeDamage>()) root.AddComponent<Base_TakeDamage>();
   // Dynamic, so that the pushes of shots and blades move it (kinematic only
   // while frozen); its drag eats a push in a few tenths of a second. A boss
   // weighs a hundred ordinary enemies: pushes hardly move it.
@@ -885,9 +904,9 @@ void RegisterEnemyTemplates() {
   shared.slashAnim = SlashController();
   shared.exploderAnim = ExploderController();
   shared.burrowAnim = BurrowController();
-  // The slime's halves: small, weak, and they split no further.
-  shared.slimeSmall = Templates::Register("Enemy_SlimeSmall", [shared](GameObject& root) {
-    auto* look = Look(root, "enemy_slime", 8, 0.6f);
+  // The beetle's halves: small, weak, and they split no further.
+  shared.small = Templates::Register("Enemy_BeetleSmall", [shared](GameObject& root) {
+    auto* look = Look(root, "enemy_beetle", 8, 0.6f);
     BuildEnemyCore(root, shared, 25, 70, 2.0f, 0.3f, false);
     root.GetComponent<Enemy_Motor>()->body = &look->gameObject()->transform();
     root.GetComponent<Enemy_Hitted>()->elements = {look};
@@ -896,10 +915,11 @@ void RegisterEnemyTemplates() {
   for (const EnemyKind& k : kEnemies) {
     Templates::Register(k.name, [k, shared](GameObject& root) {
       const Animated a = AnimatedLook(root, k.sprite, k.scale, ControllerOf(k.ability, shared));
+      if (k.ability == Ability::segments) root.AddComponent<Enemy_Knots_TakeDamage>();
       BuildEnemyCore(root, shared, k.health, k.damage, k.speed, k.radius, false);
       root.GetComponent<Enemy_Motor>()->body = &a.look->gameObject()->transform();
       root.GetComponent<Enemy_Hitted>()->elements = {a.look};
-      AddAbility(root, a, k.ability, shared);
+      AddAbility(root, a, k.sprite, k.ability, shared);
     });
   }
   // The formations' runner: quick, and fragile.

@@ -21,10 +21,12 @@
 #include "GamePlay/Character/Enemy/EnemySkill/Enemy_Burrowed.h"
 #include "GamePlay/Character/Enemy/EnemySkill/Enemy_ClusterBullets.h"
 #include "GamePlay/Character/Enemy/EnemySkill/Enemy_Explosive.h"
+#include "GamePlay/Character/Enemy/EnemySkill/Enemy_Knots.h"
 #include "GamePlay/Character/Enemy/EnemySkill/Enemy_RadianBullets.h"
 #include "GamePlay/Character/Enemy/EnemySkill/Enemy_Shield.h"
 #include "GamePlay/Character/Enemy/EnemySkill/Enemy_Slash.h"
 #include "GamePlay/Character/Enemy/Enemy_Affect.h"
+#include "GamePlay/Character/Knot/Knot_Body.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/Managers/StageLayers.h"
 #include "GamePlay/Weapons/Bullet.h"
@@ -122,10 +124,10 @@ TEST_F(EnemyAbilitiesTest, AFrozenShooterFiresWhenItThawsAndCountsItsNextPeriodF
 TEST_F(EnemyAbilitiesTest, TheShieldHoldsForItsTimeAfterEachPeriod) {
   Start();
   if (HasFatalFailure()) return;
-  GameObject* beetle = Spawn("Enemy_Beetle", {0, 8});
-  auto* skill = beetle->GetComponent<Enemy_Shield>();
-  auto* shield = beetle->GetComponent<Base_Shield>();
-  auto* data = beetle->GetComponent<Base_Data>();
+  GameObject* tank = Spawn("Enemy_Tank", {0, 8});
+  auto* skill = tank->GetComponent<Enemy_Shield>();
+  auto* shield = tank->GetComponent<Base_Shield>();
+  auto* data = tank->GetComponent<Base_Data>();
   Seconds(skill->timeAttack - 0.1);
   EXPECT_FALSE(shield->IsShield());
   Seconds(0.2);
@@ -133,12 +135,12 @@ TEST_F(EnemyAbilitiesTest, TheShieldHoldsForItsTimeAfterEachPeriod) {
   ASSERT_NE(shield->shieldObj.get(), nullptr);
   EXPECT_TRUE(shield->shieldObj->activeSelf());
   const float hp = data->hp;
-  Hit(beetle, 10);
+  Hit(tank, 10);
   EXPECT_EQ(data->hp, hp) << "shielded";
   Seconds(skill->timeShield);
   EXPECT_FALSE(shield->IsShield());
   EXPECT_FALSE(shield->shieldObj->activeSelf());
-  Hit(beetle, 10);
+  Hit(tank, 10);
   EXPECT_EQ(data->hp, hp - 10);
 }
 
@@ -250,7 +252,7 @@ TEST_F(EnemyAbilitiesTest, TheDeathMembersActByKindModeAndRemoteSwitch) {
       {"Enemy_Zombie", GameLevel::veryhard, 1, true, "Poison", 1},
       {"Enemy_Zombie", GameLevel::veryhard, 2, false, "Poison", 1},
       {"Enemy_Zombie", GameLevel::hard, 1, false, "Poison", 1},
-      {"Enemy_Slime", GameLevel::normal, 1, false, "Enemy_SlimeSmall", 2},
+      {"Enemy_Beetle", GameLevel::normal, 1, false, "Enemy_BeetleSmall", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.enemy) + " remote " + std::to_string(c.veryHardMode));
@@ -264,6 +266,55 @@ TEST_F(EnemyAbilitiesTest, TheDeathMembersActByKindModeAndRemoteSwitch) {
     EXPECT_EQ(HeroLost() > 0.0f, c.heroHurt);
     EXPECT_EQ(LiveNamed(c.leaves), c.count);
   }
+}
+
+TEST_F(EnemyAbilitiesTest, ASegmentedEnemyLosesASegmentPerEmptiedBarAndDiesOnTheLast) {
+  Start();
+  if (HasFatalFailure()) return;
+  auto diamonds = [this] { return LiveNamed("Item_Diamond1"); };
+  const int quests = QuestValue::countKillEnemies();
+  GameObject* worm = Spawn("Enemy_Worm", {0, 7}, false);
+  auto* knots = worm->GetComponent<Enemy_Knots>();
+  auto* data = worm->GetComponent<Base_Data>();
+  ASSERT_EQ(knots->knotCount, 3);
+  for (Knot_Body* k : knots->knots) {
+    EXPECT_TRUE(k->gameObject()->activeSelf());
+    EXPECT_EQ(k->transform()->parent(), nullptr) << "the segments ride the trail on their own";
+  }
+  Seconds(1.0);
+  // The segments follow along the head's trail, each one place further back.
+  const Vector2 head(worm->transform().position());
+  float last = 0.0f;
+  for (Knot_Body* k : knots->knots) {
+    const float d = Vector2::Distance(Vector2(k->transform()->position()), head);
+    EXPECT_GT(d, last) << "behind the one before";
+    last = d;
+  }
+  int hitFlashes = 0;
+  worm->GetComponent<Base_TakeDamage>()->onHitted.Add([&hitFlashes] { ++hitFlashes; });
+  for (int bar = 1; bar <= 3; ++bar) {
+    SCOPED_TRACE(bar);
+    const int lying = diamonds();
+    Hit(worm, data->maxHp * 0.5f);
+    EXPECT_EQ(knots->knotCount, 4 - bar) << "half a bar breaks nothing";
+    Hit(worm, data->maxHp);
+    EXPECT_EQ(knots->knotCount, 3 - bar);
+    EXPECT_FALSE(knots->knots[static_cast<std::size_t>(3 - bar)]->gameObject()->activeSelf()) << "the last one went";
+    EXPECT_EQ(diamonds(), lying + 5);
+    Hit(worm, 1.0f);
+    EXPECT_LE(data->hp, 0.0f) << "hits are ignored until the bar refills";
+    Seconds(0.25);
+    EXPECT_FLOAT_EQ(data->hp, data->maxHp);
+    EXPECT_TRUE(worm->activeSelf());
+  }
+  EXPECT_EQ(hitFlashes, 0) << "no hit flash while segments are left";
+  EXPECT_EQ(QuestValue::countKillEnemies(), quests);
+  Hit(worm, data->maxHp);
+  EXPECT_EQ(hitFlashes, 1);
+  Frames(2);
+  EXPECT_FALSE(worm->activeSelf()) << "the fourth emptied bar is a death";
+  EXPECT_EQ(QuestValue::countKillEnemies(), quests + 1);
+  for (Knot_Body* k : knots->knots) EXPECT_FALSE(k->gameObject()->activeSelf());
 }
 
 }  // namespace
