@@ -3,6 +3,12 @@
 
 namespace scenes {
 
-void BuildCollectionBoards(engine::Transform* boards) { BuildHeroBoard(boards); }
+void BuildCollectionBoards(engine::Transform* boards) {
+  BuildHeroBoard(boards);
+  BuildDroneBoard(boards);
+  BuildEquipmentBoard(boards);
+  BuildMergeBoard(boards);
+  BuildTeamBoard(boards);
+}
 
 }  // namespace scenes

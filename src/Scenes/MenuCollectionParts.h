@@ -14,5 +14,9 @@ void BuildDronesPage(engine::GameObject* page);
 
 // The boards, one builder each.
 void BuildHeroBoard(engine::Transform* boards);
+void BuildDroneBoard(engine::Transform* boards);
+void BuildEquipmentBoard(engine::Transform* boards);
+void BuildMergeBoard(engine::Transform* boards);
+void BuildTeamBoard(engine::Transform* boards);
 
 }  // namespace scenes

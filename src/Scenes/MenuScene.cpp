@@ -354,8 +354,7 @@ void BuildMenuCanvas() {
       BuildMap(page);
       BuildBanner(&page->transform(), menu);
     } else if (name == "TabVehicles") {
-      page->AddComponent<TabVehicles>();
-      PageTitle(page, tab.key);
+      BuildVehiclesPage(page);
     } else {
       BuildRankingPage(page);
     }

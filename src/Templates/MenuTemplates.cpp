@@ -76,12 +76,7 @@ void RegisterMenuTemplates() {
     auto* frame = Image(root, "equipment_rank_1", {110, 110});
     frame->raycastTarget = false;
     auto* preview = root.AddComponent<EquipmentPreview>();
-    auto* ranks = root.AddComponent<ImageUI>();
-    for (const char* s : {"equipment_rank_1", "equipment_rank_2", "equipment_rank_3", "equipment_rank_4",
-                          "equipment_rank_5", "equipment_rank_6"})
-      ranks->sprs.emplace_back(s);
-    ranks->updateImage = false;
-    preview->rankUI = ranks;
+    preview->rankUI = RankFrames(root);
     auto* icon = Child(root, "Icon");
     preview->icon = Image(*icon, "equipment_gun_icon", {76, 76});
     preview->icon->raycastTarget = false;

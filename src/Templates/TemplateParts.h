@@ -1,10 +1,14 @@
 #pragma once
+#include <string>
+
 // Small builders the interface templates share.
 #include <engine/math/Color.h>
 #include <engine/math/Vector2.h>
 #include <engine/scene/GameObject.h>
 #include <engine/ui/Graphic.h>
 #include <engine/ui/RectTransform.h>
+
+#include "Scripts/Others/ImageUI.h"
 
 namespace templates {
 
@@ -27,6 +31,14 @@ inline engine::ui::Image* Image(engine::GameObject& o, const char* sprite, engin
 
 inline engine::GameObject* Child(engine::GameObject& parent, const char* name) {
   return engine::GameObject::Create(name, &parent.transform());
+}
+
+// The rank frames of equipment on the object's image: sprite rank - 1.
+inline ImageUI* RankFrames(engine::GameObject& o) {
+  auto* ranks = o.AddComponent<ImageUI>();
+  for (int r = 1; r <= 6; ++r) ranks->sprs.push_back("equipment_rank_" + std::to_string(r));
+  ranks->updateImage = false;
+  return ranks;
 }
 
 }  // namespace templates

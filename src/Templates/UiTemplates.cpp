@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <engine/anim/AnimationLoader.h>
+#include <engine/anim/Animator.h>
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Template.h>
 #include <engine/ui/Graphic.h>
@@ -10,6 +12,7 @@
 #include <engine/ui/RectTransform.h>
 #include <engine/ui/Selectable.h>
 
+#include "GameMenu/Tabs/TabHeroes/HeroPreview.h"
 #include "GamePlay/Boards/HeroRebornItem.h"
 #include "GamePlay/Boards/TalentDetailItem.h"
 #include "GamePlay/Boards/TalentStar.h"
@@ -60,9 +63,7 @@ void EquipmentGiftIconTemplate() {
     Rect(root, {110, 110});
     auto* frame = Child(root, "Rank");
     Image(*frame, "equipment_rank_1", {110, 110})->raycastTarget = false;
-    auto* rank = frame->AddComponent<ImageUI>();
-    rank->updateImage = false;
-    for (int r = 1; r <= 6; ++r) rank->sprs.push_back("equipment_rank_" + std::to_string(r));
+    ImageUI* rank = RankFrames(*frame);
     auto* icon = Child(root, "Icon");
     auto* preview = root.AddComponent<EquipmentPreview>();
     preview->icon = Image(*icon, "gift_equipment", {84, 84});
@@ -117,6 +118,10 @@ void RegisterUiTemplates() {
   for (const Preview& p : kPreviews)
     Templates::Register(std::string("HeroPreview_") + p.name, [p](GameObject& root) {
       Image(root, p.sprite, {220, 220})->raycastTarget = false;
+      if (auto controller = engine::AnimationLibrary::Controller("hero_preview")) {
+        root.AddComponent<engine::Animator>(controller)->updateMode = engine::AnimatorUpdateMode::Unscaled;
+        root.AddComponent<HeroPreview>();
+      }
     });
 
   Templates::Register("HeroRebornItem", [](GameObject& root) {

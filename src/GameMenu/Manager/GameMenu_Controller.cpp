@@ -6,6 +6,7 @@
 #include <engine/core/StaticState.h>
 
 #include "GameMenu/Menu/Menu.h"
+#include "GameMenu/Tabs/TabHeroes/TabHeroes.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
 #include "Scripts/BoardUIs/Boards/GameNotice.h"
 #include "Scripts/Datas/Characters/HeroDatabase.h"
@@ -140,6 +141,9 @@ void GameMenu_Controller::PopRanking() {
 void GameMenu_Controller::PopTryHero() {
   if (GameSetup::gameMode != GameMode::tryHero) return;
   SelectTab(1);
+  if (Menu* menu = Menu::Instance())
+    if (engine::GameObject* page = menu->GetTab(1))
+      if (auto* tab = page->GetComponent<TabHeroes>()) tab->ShowHero(ResourcesData::GetHeroDatabase(GameSetup::heroTry));
   GameSetup::gameMode = GameMode::none;
 }
 

@@ -16,6 +16,9 @@
 #include <engine/ui/Selectable.h>
 #include <engine/ui/UiSystem.h>
 
+#include "GameMenu/Boards/BoardEquipmentInfomation/BoardEquipmentInfomation.h"
+#include "GameMenu/Tabs/TabHeroes/DroneInventory.h"
+#include "GameMenu/Tabs/TabHeroes/DroneInventoryItem.h"
 #include "GameMenu/Menu/Menu.h"
 #include "GameMenu/Tabs/TabHeroes/TabHeroMenu.h"
 #include "GameMenu/Tabs/TabHeroes/TabHeroes.h"
@@ -109,11 +112,14 @@ TEST_P(MenuCollectionScreenshotTest, PagesAndBoardsFitTheWindow) {
   Frames(90);  // the loading doors open
   Menu* menu = Menu::Instance();
   menu->SelectTab(1);
-  for (int sub = 0; sub < 1; ++sub) {
+  for (int sub = 0; sub < 3; ++sub) {
     TabHeroMenu::Instance()->SelectTab(sub);
     Shot("heroes-" + std::to_string(sub));
     CheckButtons(menu->GetTab(1), "heroes page " + std::to_string(sub));
   }
+  menu->SelectTab(3);
+  Shot("vehicles");
+  CheckButtons(menu->GetTab(3), "vehicles page");
 
   menu->SelectTab(1);
   TabHeroMenu::Instance()->SelectTab(0);
@@ -124,6 +130,11 @@ TEST_P(MenuCollectionScreenshotTest, PagesAndBoardsFitTheWindow) {
   TabHeroes* tab = eng().FindObjectOfType<TabHeroes>();
   const BoardCase boards[] = {
       {"BoardHeroInfomation", [tab] { tab->ShowInfomation(); }},
+      {"BoardDroneInfomation",
+       [this] { eng().FindObjectOfType<DroneInventory>(true)->GetItem(DroneID::craze)->Select(); }},
+      {"BoardEquipmentInfomation", [&first] { BoardEquipmentInfomation::Open(first.get(), first->GetEquipments().front()); }},
+      {"BoardEquipmentMerge", [] { Board_UIs::Instance()->OpenBoard("BoardEquipmentMerge"); }},
+      {"BoardHeroTeam", [] { Board_UIs::Instance()->OpenBoard("BoardHeroTeam"); }},
   };
   for (const BoardCase& b : boards) {
     b.open();

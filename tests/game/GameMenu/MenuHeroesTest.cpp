@@ -239,6 +239,19 @@ TEST_F(MenuHeroesTest, TryingAHeroPlaysStageOneWithItAtTheChosenDifficulty) {
   ASSERT_TRUE(RunUntilScene("GamePlay"));
 }
 
+TEST_F(MenuHeroesTest, BackFromATrialTheHeroesPageShowsTheTriedHero) {
+  GameSetup::gameMode = GameMode::tryHero;
+  GameSetup::heroTry = HeroID::mike;
+  ASSERT_TRUE(eng().LoadSceneNow("GameMenu"));
+  Frames(5);
+  EXPECT_TRUE(Menu::Instance()->IsOpenTab(1));
+  tab = eng().FindObjectOfType<TabHeroes>();
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->database, ResourcesData::GetHeroDatabase(HeroID::mike));
+  EXPECT_EQ(GameSetup::gameMode, GameMode::none);
+  EXPECT_EQ(GameDatas::heroSelected(), HeroID::raphen) << "a trial chooses nothing";
+}
+
 TEST_F(MenuHeroesTest, BadgesLightForAnAffordableUpgradeBelowLevelSixty) {
   OpenMenu();
   auto* heroesBadge = Menu::Instance()->menuUIs[1]->gameObject()->GetComponent<HeroMenuItemNotification>();

@@ -38,9 +38,10 @@ std::string EquipmentDatabase::GetNewId() const {
 
 std::string EquipmentDatabase::CreateEquipment(std::int32_t rank) const {
   const std::string id = GetNewId();
-  AddEquipment(id);
+  // The item's values first: the lists that redraw on the new id read them.
   SetEquipmentProperty(id, {rank, 1, -1});
   UseEquipment(id, -1);
+  AddEquipment(id);
   return id;
 }
 
@@ -56,7 +57,10 @@ void EquipmentDatabase::RemoveEquipment(const std::string& id) const {
   const bool owned = it != list.end();
   if (owned) list.erase(it);
   SetEquipments(list);
-  if (!owned) return;
+  if (owned) ForgetEquipment(id);
+}
+
+void EquipmentDatabase::ForgetEquipment(const std::string& id) const {
   // The same keys the player model reads the item's properties from.
   const std::string suffix = ToString(equipmentID) + id;
   SavePrefs::DeleteKey("RankEquipment" + suffix);

@@ -34,6 +34,8 @@ class EquipmentDatabase {
   // saved rank, level and slot, so that a later item drawn with the same
   // identifier starts fresh.
   void RemoveEquipment(const std::string& id) const;
+  // Deletes an item's saved rank, level and slot (its id is off the list or leaving it).
+  void ForgetEquipment(const std::string& id) const;
   EquipmentProperty GetEquipmentProperty(const std::string& id) const;
   // Saves rank, then level; the slot is UseEquipment's.
   void SetEquipmentProperty(const std::string& id, const EquipmentProperty& property) const;
