@@ -187,6 +187,13 @@ void BuildSceneRoots(const BoardsBuilder& boards, const PopupsBuilder& popups) {
   GameObject::Create("PoolingManager")->AddComponent<PoolingManager>();
 }
 
+void ShowWholeLayout(engine::Scene& scene) {
+  for (GameObject* root : scene.GetRootGameObjects())
+    if (auto* canvas = root->GetComponent<ui::Canvas>();
+        canvas && canvas->scaleMode == ui::Canvas::ScaleMode::ScaleWithScreenSize)
+      canvas->screenMatchMode = ui::Canvas::ScreenMatchMode::Expand;
+}
+
 void AddKeys(ui::Button* button, std::initializer_list<engine::Key> keys) {
   if (!button) return;
   for (engine::Key key : keys) button->gameObject()->AddComponent<ButtonKeyBoard>()->keyCode = key;
