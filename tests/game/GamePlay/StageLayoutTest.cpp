@@ -22,6 +22,7 @@
 #include <engine/ui/UiSystem.h>
 
 #include "GamePlay/Joystick/Joystick.h"
+#include "Scripts/Language/LanguageManager.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
 #include "game/GamePlay/StageBoardFixture.h"
 
@@ -31,6 +32,7 @@ struct Shape {
   const char* name;
   int width, height;
   int resizeTo[2];  // {0, 0}: no resize
+  const char* language;
 };
 
 struct Box {
@@ -113,6 +115,13 @@ std::vector<std::string> Faults(const std::vector<Box>& boxes,
   for (const Box& b : boxes)
     if (b.rect.x < -1 || b.rect.y < -1 || b.rect.x + b.rect.width > w + 1 || b.rect.y + b.rect.height > h + 1)
       faults.push_back(b.path + " leaves the screen");
+  // A text fits its own rect (wrapped texts in its height, single lines in its width).
+  for (const Box& b : boxes)
+    if (auto* label = b.object->GetComponent<engine::ui::Label>(); label && !label->bestFit) {
+      const engine::Vector2 size = label->rectTransform()->rect().size();
+      if (label->wrap ? label->preferredHeight() > size.y + 2 : label->preferredWidth() > size.x + 2)
+        faults.push_back(b.path + " runs out of its rect (\"" + label->text() + "\")");
+    }
   for (std::size_t i = 0; i < boxes.size(); ++i)
     for (std::size_t j = i + 1; j < boxes.size(); ++j) {
       const Box &a = boxes[i], &b = boxes[j];
@@ -140,7 +149,9 @@ void SaveShot(engine::RenderSystem* render, const char* shape, const std::string
   render->Screenshot((dir / (std::string(shape) + "-" + what + ".png")).string());
 }
 
+// A renderer of the shape's size, and the shape's language for the scene about to be built.
 engine::RenderSystem* AddRenderer(engine::Engine& e, const Shape& shape) {
+  language::LanguageManager::language(shape.language);
   engine::RenderOptions r;
   r.headless = true;
   r.window.logicalWidth = r.window.width = shape.width;
@@ -252,8 +263,12 @@ TEST_P(StartLayoutTest, TheStartScreenAndThePrivacyBoardHoldTogether) {
   SaveShot(render, GetParam().name, "start");
 }
 
-const auto kShapes = testing::Values(Shape{"wide", 1280, 720, {0, 0}}, Shape{"phoneSideways", 1560, 720, {0, 0}},
-                                     Shape{"square", 1024, 768, {0, 0}}, Shape{"resized", 1280, 720, {1440, 1080}});
+// Each shape in both languages: the longer texts of one must not run out of their places either.
+const auto kShapes = testing::Values(
+    Shape{"wide", 1280, 720, {0, 0}, "English"}, Shape{"phoneSideways", 1560, 720, {0, 0}, "English"},
+    Shape{"square", 1024, 768, {0, 0}, "English"}, Shape{"resized", 1280, 720, {1440, 1080}, "English"},
+    Shape{"wideVi", 1280, 720, {0, 0}, "Vietnamese"}, Shape{"phoneSidewaysVi", 1560, 720, {0, 0}, "Vietnamese"},
+    Shape{"squareVi", 1024, 768, {0, 0}, "Vietnamese"}, Shape{"resizedVi", 1280, 720, {1440, 1080}, "Vietnamese"});
 std::string ShapeName(const testing::TestParamInfo<Shape>& p) { return p.param.name; }
 INSTANTIATE_TEST_SUITE_P(Shapes, StageLayoutTest, kShapes, ShapeName);
 INSTANTIATE_TEST_SUITE_P(Shapes, StartLayoutTest, kShapes, ShapeName);
