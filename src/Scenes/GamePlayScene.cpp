@@ -471,13 +471,7 @@ void BuildGamePlayStage(engine::Scene& scene) {
 void BuildGamePlayScene(engine::Scene& scene) {
   BuildSceneRoots(BuildStageBoards);
   BuildGamePlayStage(scene);
-  // The stage is laid out for 1280x720 and shows all of it at every window shape:
-  // a wider or taller screen adds room at the edges, where the anchored counters
-  // and buttons go, and never cuts a board.
-  for (GameObject* root : scene.GetRootGameObjects())
-    if (auto* canvas = root->GetComponent<ui::Canvas>();
-        canvas && canvas->scaleMode == ui::Canvas::ScaleMode::ScaleWithScreenSize)
-      canvas->screenMatchMode = ui::Canvas::ScreenMatchMode::Expand;
+  ShowWholeLayout(scene);
 }
 
 void RegisterGamePlayScene() { engine::Engine::RegisterScene("GamePlay", WithButtonSounds(BuildGamePlayScene)); }

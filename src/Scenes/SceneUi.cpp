@@ -41,9 +41,15 @@ void BuildLoadingOverlay() {
   auto* canvas = MakeCanvas("CanvasLoading", 100);
   auto* overlay = MakeStretched("LoadingManager", canvas->transform())->gameObject();
   const Color door = Color::FromBytes(44, 52, 76);
-  MakeImage("DoorLeft", &overlay->transform(), {-320, 0}, {644, 760}, "ui_door", door);
-  auto* right = MakeImage("DoorRight", &overlay->transform(), {320, 0}, {644, 760}, "ui_door", door);
-  right->transform()->localScale({-1, 1, 1});
+  // Each door reaches from the middle past its edge of the widest window and runs the full
+  // height; its x (set by the animation) is its inner edge. The right one is the left one mirrored.
+  for (const char* name : {"DoorLeft", "DoorRight"}) {
+    auto* d = MakeImage(name, &overlay->transform(), {0, 0}, {1100, 40}, "ui_door", door);
+    d->rectTransform()->anchors({0.5f, 0}, {0.5f, 1});
+    d->rectTransform()->pivot({1, 0.5f});
+    d->rectTransform()->anchoredPosition({name[4] == 'L' ? 2.0f : -2.0f, 0});
+    if (name[4] == 'R') d->transform()->localScale({-1, 1, 1});
+  }
   auto* emblem = MakeImage("Emblem", &overlay->transform(), {0, 40}, {150, 150}, "ui_emblem", Color::FromBytes(255, 196, 64));
   (void)emblem;
   auto* tip = MakeLabel("Tip", &overlay->transform(), {0, -120}, {900, 60}, "", 26, palette::text);
@@ -185,6 +191,13 @@ void BuildSceneRoots(const BoardsBuilder& boards, const PopupsBuilder& popups) {
   BuildPopups(popups);
   BuildLoadingOverlay();
   GameObject::Create("PoolingManager")->AddComponent<PoolingManager>();
+}
+
+void ShowWholeLayout(engine::Scene& scene) {
+  for (GameObject* root : scene.GetRootGameObjects())
+    if (auto* canvas = root->GetComponent<ui::Canvas>();
+        canvas && canvas->scaleMode == ui::Canvas::ScaleMode::ScaleWithScreenSize)
+      canvas->screenMatchMode = ui::Canvas::ScreenMatchMode::Expand;
 }
 
 void AddKeys(ui::Button* button, std::initializer_list<engine::Key> keys) {

@@ -51,6 +51,11 @@ engine::ui::Button* MakeButton(const std::string& name, engine::Transform* paren
                                engine::Vector2 size, const std::string& sprite, engine::Color color,
                                const std::string& caption, float fontSize, std::function<void()> onClick);
 
+// The scene's interface is laid out for 1280x720 and shows all of it at every
+// window shape: a wider or taller window adds room at the edges (where the
+// anchored counters and buttons go) and never cuts a board.
+void ShowWholeLayout(engine::Scene& scene);
+
 // Keyboard shortcuts for a button: each key clicks it while nothing covers it.
 // Boards use Escape to close or go back, Enter and Space for the main action.
 void AddKeys(engine::ui::Button* button, std::initializer_list<engine::Key> keys);

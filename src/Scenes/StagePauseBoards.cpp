@@ -42,7 +42,7 @@ ui::Toggle* MakeToggle(const char* name, Transform* parent, Vector2 pos, const c
   check->raycastTarget = false;
   toggle->graphic = check;
   if (group) toggle->group(group);
-  MakeLabel("Label", box->transform(), {113, 0}, {160, 52}, Text(key), 24, palette::text)->vAlign =
+  MakeLabel("Label", box->transform(), {113, 0}, {160, 64}, Text(key), 24, palette::text)->vAlign =
       ui::Label::VAlign::Middle;
   box->gameObject()->AddComponent<ButtonSounds>();
   return toggle;
