@@ -21,13 +21,20 @@
 // BM_TalentWeapons fights the first stage's live-enemy cap and the 2,000-enemy
 // crowd with a hero whose talent weapons are all at level 6 (Throne's set and
 // Autobot's set), against the same crowd without any weapon in the same run.
+//
+// BM_WindowedTalentWeapons plays the 2,000-enemy crowd against Throne's set in
+// a real 1280x720 window (run it under `xvfb-run -a` where there is no
+// display) and times whole frames on the wall clock, drawing and presenting
+// included: p50, p99 and the share of frames over a sixtieth of a second.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -35,8 +42,10 @@
 
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 
@@ -88,8 +97,18 @@ struct LateStage {
   double shotsPerFrame = 0.0;
   double shotDebt = 0.0;
 
-  LateStage(int enemies, int shots, int pickups, bool heavy) {
+  // `windowed`: drawn in a real window (the systems of the game's own start), else not drawn.
+  LateStage(int enemies, int shots, int pickups, bool heavy, bool windowed = false) {
     Paths::SetDataDir((std::filesystem::temp_directory_path() / "bench-stage-late-game").string());
+    if (windowed) {
+      engine.AddSystem<InputSystem>();
+      RenderOptions options;
+      options.headless = false;
+      options.window.title = "bench_stage_late_game";
+      options.window.width = options.window.logicalWidth = 1280;
+      options.window.height = options.window.logicalHeight = 720;
+      engine.AddSystem<RenderSystem>(options);
+    }
     GameApp::Setup(engine);
     scenes::StartStage(engine, 1);
     benchstage::Quiet(engine);
@@ -219,12 +238,10 @@ void BM_LateGame(benchmark::State& state) {
   if (shots == 0 && pickups == 0) MedianByCrowd()[enemies] = Percentile(ms, 0.50);
 }
 
-// The same crowd fought by a hero with the talent weapons at level 6 (row
-// `hero` 1: Throne with the big gun, 2: Autobot with the bombs; 0: the
-// baseline, no weapon at all), timed like the rows above.
-void BM_TalentWeapons(benchmark::State& state) {
-  const int enemies = static_cast<int>(state.range(0)), which = static_cast<int>(state.range(1));
-  LateStage stage(enemies, 0, 0, false);  // the weapons push and pull their crowd
+// The stage's hero becomes `which` (1: Throne with the big gun, 2: Autobot
+// with the bombs; 0: it stays, without any weapon) with its talent weapons at
+// level 6, and the stage plays until every pool has grown.
+void ArmHero(LateStage& stage, int which) {
   if (which > 0) {
     GamePlay_LoadCharacter::Instance()->ChangeHero(which == 1 ? HeroID::throne : HeroID::autobot);
     stage.engine.StepFrames(2);
@@ -239,6 +256,14 @@ void BM_TalentWeapons(benchmark::State& state) {
       for (int level = 0; level < 6; ++level) GamePlay_Data::AddTalent(t);
   }
   for (int i = 0; i < 900; ++i) stage.Step();  // every pool grows to its steady size
+}
+
+// The same crowd fought by a hero with the talent weapons at level 6 (row
+// `hero` as for ArmHero), timed like the rows above.
+void BM_TalentWeapons(benchmark::State& state) {
+  const int enemies = static_cast<int>(state.range(0)), which = static_cast<int>(state.range(1));
+  LateStage stage(enemies, 0, 0, false);  // the weapons push and pull their crowd
+  ArmHero(stage, which);
   std::vector<double> ms;
   ms.reserve(4096);
   long long allocs = 0;
@@ -250,6 +275,34 @@ void BM_TalentWeapons(benchmark::State& state) {
   state.counters["p50_ms"] = Percentile(ms, 0.50);
   state.counters["p99_ms"] = Percentile(ms, 0.99);
   state.counters["allocs_per_frame"] = static_cast<double>(allocs) / n;
+}
+
+void BM_WindowedTalentWeapons(benchmark::State& state) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) {
+    state.SkipWithError("no display: run it under xvfb-run -a");
+    return;
+  }
+  LateStage stage(2000, 0, 0, false, true);
+  auto* render = stage.engine.GetSystem<RenderSystem>();
+  if (!render || !render->windowed()) {
+    state.SkipWithError("the window did not open");
+    return;
+  }
+  ArmHero(stage, 1);
+  std::vector<double> ms;
+  ms.reserve(4096);
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    stage.Step();
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  if (benchstage::SkipIfStopped(state)) return;
+  const double n = static_cast<double>(std::max<std::size_t>(ms.size(), 1));
+  state.counters["p50_ms"] = Percentile(ms, 0.50);
+  state.counters["p99_ms"] = Percentile(ms, 0.99);
+  state.counters["over_16_7ms_pct"] =
+      100.0 * static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double v) { return v > 1000.0 / 60.0; })) / n;
 }
 
 // Resident heap in use, in bytes.
@@ -321,6 +374,7 @@ BENCHMARK(BM_TalentWeapons)
     ->ArgNames({"enemies", "hero"})
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowedTalentWeapons)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AutoPlayed30Minutes)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {

@@ -15,8 +15,6 @@ Collider2D::~Collider2D() {
   if (watching_) transform()->RemoveWatcher(this);
 }
 
-int Collider2D::layer() const { return gameObject()->layer(); }
-
 void Collider2D::offset(Vector2 value) {
   offset_ = value;
   ShapeChanged();

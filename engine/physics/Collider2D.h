@@ -28,6 +28,7 @@
 #include "engine/physics/ColliderShape2D.h"
 #include "engine/physics/Pose2D.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/TransformWatcher.h"
 
@@ -51,8 +52,8 @@ class Collider2D : public Component, public TransformWatcher {
   void offset(Vector2 value);
   bool isTrigger() const { return isTrigger_; }
   void isTrigger(bool value) { isTrigger_ = value; }
-  // The object's layer.
-  int layer() const;
+  // The object's layer (read in every pair search: inline).
+  int layer() const { return gameObject()->layer(); }
 
   // The nearest enabled Rigidbody2D on this object or a parent, or null. Found
   // when this collider is enabled and when a body in its parents is enabled or

@@ -309,7 +309,8 @@ void PhysicsWorld2D::SyncOne(Collider2D& c) {
   WriteEntry(e, c, c.proxy_);
   if (e.hx == kDead) return;  // degenerate for now; stays in its cell
   const bool sameLayer = c.layer() == p.layer;
-  const float d = std::max(std::fabs(e.cx - p.gx), std::fabs(e.cy - p.gy)) + std::max(0.0f, std::max(e.hx, e.hy) - maxHalf_);
+  const float d =
+      std::max(std::fabs(e.cx - p.gx), std::fabs(e.cy - p.gy)) + std::max(0.0f, std::max(e.hx, e.hy) - maxHalfOf_[p.layer]);
   if (d <= 0.5f * gridCell_ && sameLayer) {
     drift_ = std::max(drift_, d);
   } else {
@@ -356,6 +357,7 @@ void PhysicsWorld2D::Rebuild() {
   float maxX = -minX, maxY = -minX;
   std::size_t gridded = 0;
   float maxHalf = 0.0f;
+  float maxHalfOf[32] = {};
   std::uint32_t present = 0;
   for (std::size_t i = 0; i < w; ++i) {
     Proxy& p = proxies_[i];
@@ -379,10 +381,12 @@ void PhysicsWorld2D::Rebuild() {
     maxX = std::max(maxX, e.cx);
     maxY = std::max(maxY, e.cy);
     maxHalf = std::max(maxHalf, half);
+    maxHalfOf[p.layer] = std::max(maxHalfOf[p.layer], half);
     ++gridded;
   }
   looseAtBuild_ = loose_.size();
   maxHalf_ = maxHalf;
+  std::copy(std::begin(maxHalfOf), std::end(maxHalfOf), std::begin(maxHalfOf_));
   // One table of cells per layer that has colliders, in layer order.
   gridLayers_ = present;
   slots_ = 0;
@@ -442,20 +446,24 @@ void PhysicsWorld2D::ForEachCandidate(float minX, float minY, float maxX, float 
   const float qcx = 0.5f * (minX + maxX), qcy = 0.5f * (minY + maxY);
   const float qhx = 0.5f * (maxX - minX), qhy = 0.5f * (maxY - minY);
   if (dimX_ > 0) {
-    const float expand = maxHalf_ + drift_;
-    const float fx0 = (minX - expand - originX_) * invCell_, fx1 = (maxX + expand - originX_) * invCell_;
-    const float fy0 = (minY - expand - originY_) * invCell_, fy1 = (maxY + expand - originY_) * invCell_;
-    if (fx1 >= 0.0f && fy1 >= 0.0f && fx0 < static_cast<float>(dimX_) && fy0 < static_cast<float>(dimY_)) {
+    // Only the tables of the asked layers: a crowd on a layer that is not
+    // asked for costs nothing. Each table is searched as far as its own
+    // largest collider reaches, so that the small colliders of a crowd are
+    // not searched over the reach of one large area on another layer.
+    for (std::uint32_t todo = layers & gridLayers_; todo != 0; todo &= todo - 1) {
+      const int layer = std::countr_zero(todo);
+      const float expand = maxHalfOf_[layer] + drift_;
+      const float fx0 = (minX - expand - originX_) * invCell_, fx1 = (maxX + expand - originX_) * invCell_;
+      const float fy0 = (minY - expand - originY_) * invCell_, fy1 = (maxY + expand - originY_) * invCell_;
+      if (fx1 < 0.0f || fy1 < 0.0f || fx0 >= static_cast<float>(dimX_) || fy0 >= static_cast<float>(dimY_)) continue;
       // Clamped before the cast: a query of any size (a radius of FLT_MAX clears the whole map)
       // reaches cell indices far beyond int.
       const int x0 = fx0 > 0.0f ? static_cast<int>(fx0) : 0;
       const int y0 = fy0 > 0.0f ? static_cast<int>(fy0) : 0;
       const int x1 = fx1 < static_cast<float>(dimX_ - 1) ? static_cast<int>(fx1) : dimX_ - 1;
       const int y1 = fy1 < static_cast<float>(dimY_ - 1) ? static_cast<int>(fy1) : dimY_ - 1;
-      // Only the tables of the asked layers: a crowd on a layer that is not
-      // asked for costs nothing.
-      for (std::uint32_t todo = layers & gridLayers_; todo != 0; todo &= todo - 1) {
-        const std::size_t base = slotOf_[std::countr_zero(todo)] * layerCells_;
+      {
+        const std::size_t base = slotOf_[layer] * layerCells_;
         for (int y = y0; y <= y1; ++y) {
           const std::size_t row = base + static_cast<std::size_t>(y) * static_cast<std::size_t>(dimX_);
           const std::uint32_t begin = cellStart_[row + static_cast<std::size_t>(x0)];
@@ -837,10 +845,15 @@ void PhysicsWorld2D::FindPairs() {
   // Each proxy's layer as a bit, read once per step: in a crowd most
   // candidates are on layers that never meet, and are rejected from here
   // without reaching their colliders.
+  // A collider without a usable shape overlaps nothing: its bit is 0. Triggers
+  // are marked too: a pair of triggers is found from the later one's side,
+  // and the earlier one's search drops it without reaching its collider.
   layerBits_.resize(proxies_.size());
+  triggerOf_.resize(proxies_.size());
   for (std::uint32_t i = 0; i < proxies_.size(); ++i) {
     const Collider2D* c = proxies_[i].collider;
-    layerBits_[i] = c ? 1u << static_cast<unsigned>(c->layer()) : 0u;
+    layerBits_[i] = c && c->valid_ ? 1u << static_cast<unsigned>(c->gameObject()->layer()) : 0u;
+    triggerOf_[i] = c && c->isTrigger_ ? 1 : 0;
   }
   // Proxies are in registration order, which is serial order: the pairs a
   // collider finds with later ones all have it as their low side, so they
@@ -851,14 +864,25 @@ void PhysicsWorld2D::FindPairs() {
   for (std::uint32_t i = 0; i < proxies_.size(); ++i) {
     Collider2D* c = proxies_[i].collider;
     if (!c || !c->isTrigger_ || !c->valid_) continue;
-    const std::uint32_t meets = matrix_[static_cast<unsigned>(c->layer())];
+    const std::uint32_t meets = matrix_[static_cast<unsigned>(c->gameObject()->layer())];
     if (meets == 0) continue;
     const std::size_t group = newTriggerPairs_.size();
-    ForEachCandidate(c->minX_, c->minY_, c->maxX_, c->maxY_, meets, [&](std::uint32_t j, const Entry*) {
+    ForEachCandidate(c->minX_, c->minY_, c->maxX_, c->maxY_, meets, [&](std::uint32_t j, const Entry* e) {
+      // The layers meet from here on (the bits are the matrix's row).
       if (j == i || (meets & layerBits_[j]) == 0) return;
+      if (triggerOf_[j] && j < i) return;  // found from the other trigger
+      // Two circles: the grid entry holds the other's circle, so the exact
+      // test needs nothing of the other collider (most candidates of a
+      // crowd fail it).
+      const bool circles = e && e->circle && c->isCircle_;
+      if (circles) {
+        const float dx = e->cx - c->circleX_, dy = e->cy - c->circleY_, rr = e->hx + c->circleR_;
+        if (dx * dx + dy * dy > rr * rr) return;
+      }
       Collider2D* o = proxies_[j].collider;
-      if (o->isTrigger_ && j < i) return;  // found from the other trigger
-      if (!CanPair(*c, *o) || !Overlap(*c, *o)) return;
+      if (c->gameObject() == o->gameObject() || (c->body_ && c->body_ == o->body_)) return;
+      if (!bodilessTriggerPairs_ && !c->body_ && !o->body_) return;
+      if (!circles && !Overlap(*c, *o)) return;
       const bool lowC = c->serial_ < o->serial_;
       Collider2D* a = lowC ? c : o;
       Collider2D* b = lowC ? o : c;

@@ -245,6 +245,7 @@ class PhysicsWorld2D final : public SceneExtension {
   bool stepping_ = false;
 
   std::vector<std::uint32_t> layerBits_;  // per proxy, refreshed by FindPairs
+  std::vector<std::uint8_t> triggerOf_;   // per proxy, refreshed by FindPairs
   std::vector<Proxy> proxies_;          // registration order
   std::vector<std::uint32_t> moved_;    // proxies whose transform or shape changed since their last sync
   std::vector<std::uint32_t> loose_;    // proxies outside the grid (new, moved far, large)
@@ -262,6 +263,7 @@ class PhysicsWorld2D final : public SceneExtension {
   float originX_ = 0, originY_ = 0, gridCell_ = 2.0f, invCell_ = 0.5f;
   int dimX_ = 0, dimY_ = 0;
   float maxHalf_ = 0;      // largest half extent among grid entries at the build
+  float maxHalfOf_[32] = {};  // the same per layer table
   float drift_ = 0;        // largest move (+ growth) of a grid entry since the build
   std::size_t looseAtBuild_ = 0;
   bool gridBuilt_ = false;

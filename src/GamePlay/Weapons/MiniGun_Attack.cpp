@@ -32,7 +32,9 @@ engine::Routine MiniGun_Attack::IEAttack() {
 }
 
 void MiniGun_Attack::Shoot(engine::GameObject& aim) {
-  if (anim) anim->Play("attack");
+  // The recoil must not cut a fading gun's "Hide" short: its end puts the gun
+  // away, and a gun hiding while it fires would otherwise stand for ever.
+  if (anim && !anim->IsInState("Hide")) anim->Play("attack");
   const engine::Vector3 muzzle = posAttack ? posAttack->position() : transform()->position();
   engine::GameObject* o = PoolingManager::GetObjectPooled(bulletSource, muzzle);
   auto* bullet = o ? o->GetComponent<Bullet>() : nullptr;

@@ -542,4 +542,27 @@ TEST_F(MiniGunTest, AtTheEndOfItsLifeItTellsItsDropperHidesAndGoesBackToThePool)
   EXPECT_EQ(destroyed.size(), 1u);
 }
 
+TEST_F(MiniGunTest, AGunFiringWhenItsLifeEndsStillHidesAndGoesBackToThePool) {
+  auto& a = MakeTarget({0, 4, 0}, 1e6f);
+  Gun g = Drop({0, 0, 0}, 2.0f, 5);
+  Seconds(2.1);
+  ASSERT_EQ(destroyed.size(), 1u);
+  auto* anim = g.object->GetComponent<engine::Animator>();
+  EXPECT_TRUE(anim->IsInState("Hide"));
+  // It fires on while it fades (every tenth of a second), and the recoil
+  // does not take it out of its fade.
+  int shots = 0;
+  for (int f = 0; f < 15 && g.object->activeInHierarchy(); ++f) {
+    Frame();
+    shots += Fired(g) ? 1 : 0;
+    if (g.object->activeInHierarchy()) {
+      EXPECT_TRUE(anim->IsInState("Hide")) << "frame " << f;
+    }
+  }
+  EXPECT_GE(shots, 1) << "still firing while it hides";
+  Seconds(0.3);
+  EXPECT_FALSE(g.object->activeInHierarchy()) << "a firing gun hid for ever";
+  EXPECT_GT(a.hits, 0);
+}
+
 }  // namespace
