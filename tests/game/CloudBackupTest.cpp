@@ -2,18 +2,15 @@
 // through the cloud tree, and the backup panel with its confirms.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <engine/services/SqlitePrefStore.h>
 
-#include "GameSceneFixture.h"
+#include "OnlineBoardsFixture.h"
 #include "Scenes/SceneUi.h"
-#include "Scripts/BoardUIs/Boards/GameLayout.h"
-#include "Scripts/BoardUIs/Boards/PopupConfirm.h"
-#include "Scripts/BoardUIs/Boards/PopupNotice.h"
-#include "Scripts/BoardUIs/Popup_UIs.h"
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Datas/QuestValue.h"
 #include "Scripts/Datas/ResourcesData.h"
@@ -72,26 +69,17 @@ class RefusingStore : public engine::IPrefStore {
   std::string refused_;
 };
 
-class CloudBackupTest : public gametest::GameSceneFixture {
+class CloudBackupTest : public gametest::OnlineBoardsFixture {
  public:
   void SetUp() override {
-    GameSceneFixture::SetUp();
+    OnlineBoardsFixture::SetUp();
     engine::Engine::RegisterScene("BackupTestScene", [](engine::Scene&) { scenes::BuildSceneRoots(); });
     ASSERT_TRUE(eng().LoadSceneNow("BackupTestScene"));
     RealtimeDatabaseManager::Init();
     ServiceManager::CreateInstance();
     Frame();
   }
-  void SignIn() {
-    bool done = false;
-    ServiceManager::SignInService([&](bool) { done = true; });
-    Frames(3);
-    ASSERT_TRUE(done && ServiceManager::IsSignInService());
-  }
   std::string Node() { return "Backup/" + games->UserId(); }
-  std::optional<nlohmann::json> Cloud(const std::string& path) {
-    return tree->Data().Get(engine::CloudPath::Parse(path).value());
-  }
   // A save with something in every family of keys.
   static void Play() {
     GameDatas::StageCurrent(7);
@@ -131,18 +119,6 @@ class CloudBackupTest : public gametest::GameSceneFixture {
     wiped_ = std::make_shared<engine::SqlitePrefStore>(dataDir_ + "/prefs-" + std::to_string(++wipes_) + ".sqlite");
     SavePrefs::UseStore(wiped_);
   }
-  PopupConfirm* Confirm() {
-    auto* o = Popup_UIs::Instance()->Find("ConfirmPopup");
-    return o && o->activeSelf() ? o->GetComponent<PopupConfirm>() : nullptr;
-  }
-  std::string Notice() {
-    auto* o = Popup_UIs::Instance()->Find("NoticePopup");
-    if (!o || !o->activeSelf()) return {};
-    std::string text = o->GetComponent<PopupNotice>()->describeText->text();
-    o->SetActive(false);
-    return text;
-  }
-  bool Busy() { return GameLayout::Instance()->process->activeSelf(); }
 
   std::shared_ptr<engine::SqlitePrefStore> wiped_;
   int wipes_ = 0;
@@ -414,6 +390,44 @@ TEST_F(CloudBackupTest, ADeclinedSignInReportsFalseAndTheZeroDate) {
   ASSERT_TRUE(date);
   EXPECT_TRUE(date->IsZero());
   EXPECT_FALSE(Cloud("Backup").has_value());
+}
+
+TEST_F(CloudBackupTest, AnIdThatIsNoKeyOfTheTreeReadsAndWritesNothing) {
+  // "Backup/" + "a.b" would be refused by the tree, and "Backup/" + "x/y" would
+  // land inside another node: neither is asked for.
+  for (const char* id : {"a.b", "x/y"}) {
+    SCOPED_TRACE(id);
+    const std::string file = dataDir_ + "/identity-odd.json";
+    {
+      std::ofstream out(file);
+      out << nlohmann::json{{"id", id}, {"name", "Dot"}}.dump();
+    }
+    engine::LocalGamesServiceSettings g;
+    g.identityFile = file;
+    games = std::make_shared<engine::LocalGamesService>(g);
+    // The sign-in service takes its games service when it is made.
+    engine::GameObject::Destroy(ServiceManager::Instance()->gameObject());
+    Frame();
+    ServiceManager::UseGamesService(games);
+    ServiceManager::CreateInstance();
+    Frame();
+    SignIn();
+    ASSERT_EQ(games->UserId(), id);
+    Play();
+    std::optional<bool> backedUp, recovered;
+    std::optional<DateTime> date;
+    GameCloud::Backup([&](bool ok) { backedUp = ok; });
+    GameCloud::Recover([&](bool ok) { recovered = ok; });
+    GameCloud::GetLastBackup([&](DateTime d) { date = d; });
+    EXPECT_EQ(cloud->PendingCount(), 0u) << "nothing issued";
+    Frames(3);
+    EXPECT_EQ(backedUp, false);
+    EXPECT_EQ(recovered, false);
+    ASSERT_TRUE(date);
+    EXPECT_TRUE(date->IsZero());
+    EXPECT_FALSE(Cloud("Backup").has_value());
+    EXPECT_EQ(GameDatas::Gold(), 1234);
+  }
 }
 
 // ---------------------------------------------------------------- the panel

@@ -8,12 +8,8 @@
 #include <vector>
 
 #include "GameMenu/Boards/BoardGiftCode/BoardGiftCode.h"
-#include "GameSceneFixture.h"
+#include "OnlineBoardsFixture.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
-#include "Scripts/BoardUIs/Boards/GameLayout.h"
-#include "Scripts/BoardUIs/Boards/PopupConfirm.h"
-#include "Scripts/BoardUIs/Boards/PopupNotice.h"
-#include "Scripts/BoardUIs/Popup_UIs.h"
 #include "Scripts/BonusEffect/EffectManager.h"
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Datas/GameSettings.h"
@@ -25,10 +21,10 @@ namespace {
 using nlohmann::json;
 using Receipt = GiftCodeAPI::Receipt;
 
-class GiftCodeTest : public gametest::GameSceneFixture {
+class GiftCodeTest : public gametest::OnlineBoardsFixture {
  public:
   void SetUp() override {
-    GameSceneFixture::SetUp();
+    OnlineBoardsFixture::SetUp();
     ASSERT_TRUE(eng().LoadSceneNow("GameMenu"));
     RealtimeDatabaseManager::Init();
     ServiceManager::CreateInstance();
@@ -42,28 +38,12 @@ class GiftCodeTest : public gametest::GameSceneFixture {
     auto* o = Board_UIs::Instance()->GetBoard("BoardGiftCode");
     return o ? o->GetComponent<BoardGiftCode>() : nullptr;
   }
-  void SignIn() {
-    bool done = false;
-    ServiceManager::SignInService([&](bool) { done = true; });
-    Frames(3);
-    ASSERT_TRUE(done && !BoardGiftCode::id().empty());
-  }
-  void Put(const std::string& path, const json& value) { tree->Data().Set(engine::CloudPath::Parse(path).value(), value); }
-  std::optional<json> Cloud(const std::string& path) { return tree->Data().Get(engine::CloudPath::Parse(path).value()); }
   // Types the text and presses the confirm button, then lets the requests answer.
   void Type(const std::string& text, int frames = 8) {
     board->inputField->text(text);
     board->GetCode();
     Frames(frames);
   }
-  std::string Notice() {
-    auto* o = Popup_UIs::Instance()->Find("NoticePopup");
-    if (!o || !o->activeSelf()) return {};
-    std::string text = o->GetComponent<PopupNotice>()->describeText->text();
-    o->SetActive(false);
-    return text;
-  }
-  bool Busy() { return GameLayout::Instance()->process->activeSelf(); }
   int Seeds() {
     int n = 0;
     for (BE::EffectMove* s : EffectManager::Instance()->bonusEffect->listSeed) n += s->gameObject()->activeSelf();

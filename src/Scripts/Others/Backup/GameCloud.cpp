@@ -14,16 +14,22 @@ namespace {
 
 using Snap = std::optional<engine::CloudSnapshot>;
 
-// Runs `then` once signed in: at once when the player is, else after the
-// sign-in flow; `fail` when the flow gives up or the player is still not
-// signed in (offline) after it.
-void WithSignIn(std::function<void()> then, std::function<void()> fail) {
+// Runs `then` with the player's node once signed in: at once when the player
+// is, else after the sign-in flow. `fail` when the flow gives up, when the
+// player is still not signed in (offline) after it, or when the id names no
+// node.
+void WithPlayerPath(std::function<void(const std::string&)> then, std::function<void()> fail) {
   auto step2 = [then, fail] {
     if (!ServiceManager::IsSignInService()) {
       fail();
       return;
     }
-    then();
+    const std::string path = GameCloud::PlayerPath();
+    if (path.empty()) {
+      fail();
+      return;
+    }
+    then(path);
   };
   if (!ServiceManager::IsSignInService()) {
     GameService::SignInService(step2, fail);
@@ -53,13 +59,8 @@ std::string GameCloud::PlayerPath() {
 }
 
 void GameCloud::Backup(std::function<void(bool)> complete) {
-  WithSignIn(
-      [complete] {
-        const std::string path = PlayerPath();
-        if (path.empty()) {
-          Call(complete, false);
-          return;
-        }
+  WithPlayerPath(
+      [complete](const std::string& path) {
         BackupStruct record;
         record.LoadData();
         JsonParse::Json node = record.ToNode();
@@ -70,13 +71,8 @@ void GameCloud::Backup(std::function<void(bool)> complete) {
 }
 
 void GameCloud::Recover(std::function<void(bool)> complete) {
-  WithSignIn(
-      [complete] {
-        const std::string path = PlayerPath();
-        if (path.empty()) {
-          Call(complete, false);
-          return;
-        }
+  WithPlayerPath(
+      [complete](const std::string& path) {
         RealtimeDatabaseManager::DownloadDatabase(path, [complete](Snap snapshot) {
           std::optional<BackupStruct> record;
           if (snapshot && snapshot->Exists()) record = BackupStruct::FromJson(snapshot->rawJson);
@@ -87,13 +83,8 @@ void GameCloud::Recover(std::function<void(bool)> complete) {
 }
 
 void GameCloud::GetLastBackup(std::function<void(DateTime)> complete) {
-  WithSignIn(
-      [complete] {
-        const std::string path = PlayerPath();
-        if (path.empty()) {
-          Call(complete, DateTime::MinValue());
-          return;
-        }
+  WithPlayerPath(
+      [complete](const std::string& path) {
         RealtimeDatabaseManager::DownloadDatabase(path + "/LastBackup", [complete](Snap snapshot) {
           DateTime date = DateTime::MinValue();
           if (snapshot && snapshot->Exists()) {
