@@ -11,12 +11,19 @@
 // die, and reports the shots in flight. The burn benchmark lays 200 live fire
 // puddles (Burn, ticking every 0.1 s through the physics grid) over the
 // stage's live-enemy cap of idle enemies that cannot die; its baseline is the
-// same stage and enemies without the puddles. Also counts heap allocations
+// same stage and enemies without the puddles. The skills benchmark fills the
+// stage's live-enemy cap with the kinds that use abilities (shooters, fans,
+// poison trails, shields, slashes, burrowers, segments), chasing a hero that
+// cannot die and unable to die themselves, so that their shots, pools and
+// waves pile up as in a crowded late wave; its baseline is as many plain
+// enemies chasing, equally undying. Also counts heap allocations
 // per steady frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -55,7 +62,9 @@ struct Stage {
   int shots = 0;
   // `gunHero`: the hero whose main gun fires (none: the saved hero, its gun put away).
   // `burns`: live fire puddles laid over the enemies (their count is then the table's cap).
-  explicit Stage(int enemies, bool chasing, int shotsPerFrame = 0, HeroID gunHero = HeroID::none, int burns = -1)
+  // `kinds`: the enemy templates placed in turn; `undying`: neither they nor the hero can die.
+  explicit Stage(int enemies, bool chasing, int shotsPerFrame = 0, HeroID gunHero = HeroID::none, int burns = -1,
+                 const std::vector<std::string>& kinds = {"Enemy_Slime"}, bool undying = false)
       : shots(shotsPerFrame) {
     Paths::SetDataDir((std::filesystem::temp_directory_path() / "bench-stage-enemies").string());
     GameApp::Setup(engine);
@@ -80,10 +89,11 @@ struct Stage {
       const float a = Random::Range(0.0f, 6.2831853f);
       // Under the hero's gun they stand within every gun's reach.
       const float r = gunHero == HeroID::none ? Random::Range(3.0f, 12.0f) : Random::Range(1.0f, 6.5f);
-      GameObject* e = PoolingManager::GetObjectPooled(std::string("Enemy_Slime"), Vector3{r * std::cos(a), r * std::sin(a), 0});
+      GameObject* e = PoolingManager::GetObjectPooled(kinds[static_cast<std::size_t>(i) % kinds.size()],
+                                                      Vector3{r * std::cos(a), r * std::sin(a), 0});
       if (!e) continue;
       if (auto* init = e->GetComponent<ObjectInit>()) init->InitObject();
-      if (shots > 0 || gunHero != HeroID::none || burns >= 0)
+      if (shots > 0 || gunHero != HeroID::none || burns >= 0 || undying)
         if (auto* data = e->GetComponent<Base_Data>()) data->hp = data->maxHp = 1e12f;
       if (!chasing) {
         if (auto* m = e->GetComponent<Enemy_Motor>()) m->enabled(false);
@@ -91,7 +101,7 @@ struct Stage {
       }
     }
     // Under fire the hero must live on, or the stage pauses at its death while shots keep coming.
-    if (shots > 0 && GamePlay_LoadCharacter::Instance() && GamePlay_LoadCharacter::Instance()->hero())
+    if ((shots > 0 || undying) && GamePlay_LoadCharacter::Instance() && GamePlay_LoadCharacter::Instance()->hero())
       if (auto* data = GamePlay_LoadCharacter::Instance()->hero()->GetComponent<Base_Data>())
         data->hp = data->maxHp = 1e12f;
     for (int i = 0; i < burns; ++i) {
@@ -108,8 +118,10 @@ struct Stage {
     for (int i = 0; i < 200; ++i)
       PoolingManager::GetObjectPooled(std::string("Item_Diamond1"),
                                       Vector3{Random::Range(-15.0f, 15.0f), Random::Range(-10.0f, 10.0f), 0});
-    // Warm: pools, query buffers, first contacts, a full set of shots (a gun: several reloads).
-    for (int i = 0; i < (gunHero == HeroID::none ? 120 : 1200); ++i) Step();
+    // Warm: pools, query buffers, first contacts, a full set of shots (a gun: several reloads; the
+    // abilities: their periods, and their shots and pools up to the numbers they keep).
+    const int warm = gunHero != HeroID::none ? 1200 : undying ? 1500 : 120;
+    for (int i = 0; i < warm; ++i) Step();
   }
   static TalentID MainGunTalent(HeroID hero) {
     switch (hero) {
@@ -149,9 +161,10 @@ struct Stage {
   }
 };
 
-void Run(benchmark::State& state, bool chasing, int shots = 0, HeroID gunHero = HeroID::none, int burns = -1) {
+void Run(benchmark::State& state, bool chasing, int shots = 0, HeroID gunHero = HeroID::none, int burns = -1,
+         const std::vector<std::string>& kinds = {"Enemy_Slime"}, bool undying = false) {
   const int enemies = gunHero == HeroID::none && burns < 0 ? static_cast<int>(state.range(0)) : -1;
-  Stage stage(enemies, chasing, shots, gunHero, burns);
+  Stage stage(enemies, chasing, shots, gunHero, burns, kinds, undying);
   const long long before = benchalloc::count.load();
   long long frames = 0;
   double shotsAlive = 0;
@@ -171,6 +184,10 @@ void Run(benchmark::State& state, bool chasing, int shots = 0, HeroID gunHero = 
   if (benchstage::SkipIfStopped(state)) return;
   state.counters["allocs_per_frame"] =
       static_cast<double>(benchalloc::count.load() - before - uncounted) / static_cast<double>(frames > 0 ? frames : 1);
+  if (undying) {
+    state.counters["shots_alive"] = stage.Alive<Bullet>() + stage.Alive<Slash>();
+    state.counters["pools_alive"] = stage.Alive<Burn>();
+  }
   if (burns >= 0) {
     state.counters["burns_alive"] = stage.Alive<Burn>();
     state.counters["enemies"] = ResourcesData::Instance().dataSpawnEnemies.at(0)->maxEnemies;
@@ -191,6 +208,14 @@ void BM_StageHeroGun(benchmark::State& state) {
   state.SetLabel(ToString(static_cast<HeroID>(state.range(0))));
   Run(state, false, 0, static_cast<HeroID>(state.range(0)));
 }
+// Enemies that use their abilities, and the baseline: as many plain ones, equally undying.
+void BM_StageEnemiesSkilled(benchmark::State& state) {
+  Run(state, true, 0, HeroID::none, -1,
+      {"Enemy_Shooter", "Enemy_Mage", "Enemy_Spider", "Enemy_Tank", "Enemy_Golem", "Enemy_Ghost", "Enemy_Worm",
+       "Enemy_Zombie"},
+      true);
+}
+void BM_StageEnemiesPlainUndying(benchmark::State& state) { Run(state, true, 0, HeroID::none, -1, {"Enemy_Slime"}, true); }
 // Arg: live fire puddles over the cap of idle enemies (0: the baseline).
 void BM_StageBurns(benchmark::State& state) { Run(state, false, 0, HeroID::none, static_cast<int>(state.range(0))); }
 }  // namespace
@@ -198,6 +223,8 @@ void BM_StageBurns(benchmark::State& state) { Run(state, false, 0, HeroID::none,
 BENCHMARK(BM_StageEnemiesChasing)->Arg(160)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageEnemiesIdle)->Arg(160)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageEnemiesUnderFire)->Arg(160)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageEnemiesPlainUndying)->Arg(160)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageEnemiesSkilled)->Arg(160)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageHeroGun)->DenseRange(1, 9)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageBurns)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
 

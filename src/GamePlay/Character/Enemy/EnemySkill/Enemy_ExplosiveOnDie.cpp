@@ -7,11 +7,12 @@
 #include "GamePlay/Weapons/ShotHit.h"
 
 void Enemy_ExplosiveOnDie::OnCreate() {
+  if (!Subscribes()) return;
   if (auto* receiver = GetComponent<Base_TakeDamage>()) receiver->onKnockedDown.Add([this] { OnKnockedDown(); });
 }
 
 engine::Vector2 Enemy_ExplosiveOnDie::posCheck() const { return engine::Vector2(transform()->position()); }
 
 void Enemy_ExplosiveOnDie::OnKnockedDown() {
-  ShotHit::Explode(*this, targets_, Damager(damage, this), explosiveSource, rangeExplosive);
+  ShotHit::Explode(*this, targets_, Damager(damage, this), explosiveSource, rangeExplosive_);
 }

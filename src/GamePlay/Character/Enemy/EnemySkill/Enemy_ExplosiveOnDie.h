@@ -10,14 +10,18 @@ class Enemy_ExplosiveOnDie : public Base_FindTarget {
  public:
   const engine::Template* explosiveSource = nullptr;
   float damage = 1000.0f;
-  static constexpr float rangeExplosive = 5.0f;
 
   engine::Vector2 posCheck() const override;
-  float range() const override { return rangeExplosive; }
+  float range() const override { return rangeExplosive_; }
   void OnKnockedDown();
 
  public:  // hooks
   void OnCreate() override;
+
+ protected:
+  // Whether this run's enemies of the kind blast at all (asked once, at creation).
+  virtual bool Subscribes() const { return true; }
+  float rangeExplosive_ = 5.0f;
 
  private:
   std::vector<engine::GameObject*> targets_;

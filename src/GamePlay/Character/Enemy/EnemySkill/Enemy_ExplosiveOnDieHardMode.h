@@ -1,27 +1,14 @@
 #pragma once
 // A small blast where the enemy falls, within 2, only in very hard normal
 // stages while the remote switch type_very_hard_mode is 1.
-#include <vector>
+#include "GamePlay/Character/Enemy/EnemySkill/Enemy_ExplosiveOnDie.h"
 
-#include <engine/scene/Template.h>
-
-#include "GamePlay/Character/Base_FindTarget.h"
-
-class Enemy_ExplosiveOnDieHardMode : public Base_FindTarget {
+class Enemy_ExplosiveOnDieHardMode : public Enemy_ExplosiveOnDie {
  public:
-  const engine::Template* explosiveSource = nullptr;
-  float damage = 1000.0f;
-  static constexpr float rangeExplosive = 2.0f;
-
+  Enemy_ExplosiveOnDieHardMode() { rangeExplosive_ = 2.0f; }
   // Whether this run's enemies blast on death.
   static bool Active();
-  engine::Vector2 posCheck() const override;
-  float range() const override { return rangeExplosive; }
-  void OnKnockedDown();
 
- public:  // hooks
-  void OnCreate() override;
-
- private:
-  std::vector<engine::GameObject*> targets_;
+ protected:
+  bool Subscribes() const override { return Active(); }
 };
