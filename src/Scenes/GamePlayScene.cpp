@@ -31,6 +31,7 @@
 #include "GamePlay/Managers/GamePlay_Controller.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"
+#include "GamePlay/Managers/GamePlay_LoadHeroesTeam.h"
 #include "GamePlay/Managers/GamePlay_LoadMap.h"
 #include "GamePlay/Managers/StageLayers.h"
 #include "GamePlay/Maps/BarrierSettings.h"
@@ -463,6 +464,7 @@ void BuildGamePlayStage(engine::Scene& scene) {
   loader->heroSkillLoader = hud.hero;
   loader->droneSkillLoader = hud.drone;
   loader->droneSkillHint = hud.droneHint;
+  Make("GamePlay_LoadHeroesTeam")->AddComponent<GamePlay_LoadHeroesTeam>();
   BuildBossFence();
   SetupWaves(scene);
   SetupHazards();

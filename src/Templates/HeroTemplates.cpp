@@ -11,7 +11,11 @@
 #include <engine/scene/Template.h>
 
 #include "GamePlay/Character/Base_Shield.h"
+#include "GamePlay/Character/Base_TakeDamage.h"
 #include "GamePlay/Character/Hero/HeroAnimate.h"
+#include "GamePlay/Character/Hero/HeroAutoReborner.h"
+#include "GamePlay/Character/Hero/HeroAuto_Destroyed.h"
+#include "GamePlay/Character/Hero/Hero_Auto.h"
 #include "GamePlay/Character/Hero/Hero_Data.h"
 #include "GamePlay/Character/Hero/Hero_Heal.h"
 #include "GamePlay/Character/Hero/Hero_Hitted.h"
@@ -19,11 +23,11 @@
 #include "GamePlay/Character/Hero/Hero_Immune.h"
 #include "GamePlay/Character/Hero/Hero_Motor.h"
 #include "GamePlay/Character/Hero/Hero_ShockWave.h"
-#include "GamePlay/Character/Hero/Hero_Skill.h"
 #include "GamePlay/Character/Hero/Hero_Slowdown.h"
 #include "GamePlay/Character/Hero/Hero_Speedup.h"
 #include "GamePlay/Character/Hero/Hero_TakeDamage.h"
 #include "GamePlay/Character/Hero/Hero_TalentHealCatcher.h"
+#include "GamePlay/Character/Hero/Hero_TeamAbility.h"
 #include "GamePlay/Character/Hero/Throne_Immune.h"
 #include "GamePlay/Character/Hero/Throne_Motor.h"
 #include "GamePlay/Character/Hero/WheelMarks.h"
@@ -33,6 +37,7 @@
 #include "GamePlay/Managers/StageLayers.h"
 #include "Scripts/Others/ObjectActivate.h"
 #include "Templates/HeroDeathTemplates.h"
+#include "Templates/HeroSkillTemplates.h"
 #include "Templates/HeroWeaponTemplates.h"
 #include "Templates/StageTemplates.h"
 #include "Templates/TalentWeaponTemplates.h"
@@ -88,8 +93,9 @@ void BuildHero(GameObject& root, const HeroLook& look) {
   root.AddComponent<Hero_TalentHealCatcher>();
   root.AddComponent<Hero_ShockWave>()->layerTarget = engine::LayerMask::Of(StageLayers::Enemy);
   root.AddComponent<HeroAnimate>();
-  root.AddComponent<Hero_Skill>();
+  AddHeroSkill(root, look.hero);
   root.AddComponent<Knot_Head>();
+  auto* team = root.AddComponent<Hero_TeamAbility>();
   AddHeroDeath(root);
 
   GameObject* tank = Child(root, "Body");
@@ -123,6 +129,13 @@ void BuildHero(GameObject& root, const HeroLook& look) {
   shieldLook->SetActive(false);
   shield->shieldObj = shieldLook;
 
+  GameObject* badge = Child(root, "TeamBadge");
+  badge->transform().localPosition({0.0f, -1.3f, 0.0f});
+  badge->transform().localScale({0.45f, 0.45f, 1.0f});
+  Sprite(*badge, "star", 12)->color = {1.0f, 0.85f, 0.2f, 1.0f};
+  badge->SetActive(false);
+  team->highlightObj = badge;
+
   GameObject* healLook = Child(root, "Heal");
   Sprite(*healLook, "hero_heal", 12);
   healLook->AddComponent<ObjectActivate>();
@@ -153,6 +166,25 @@ void BuildHero(GameObject& root, const HeroLook& look) {
   AddTalentWeapons(root, look.hero);
 }
 
+// A team companion: the hero's look and gun at a smaller size, its own health,
+// following its slot; knocked down, it comes back later.
+void BuildCompanion(GameObject& root, const HeroLook& look) {
+  root.layer(StageLayers::Hero);
+  root.AddComponent<ObjectInit>();
+  root.AddComponent<Hero_Data>()->healthy = 1000.0f;
+  root.AddComponent<Base_Shield>();
+  root.AddComponent<Base_TakeDamage>();
+  root.AddComponent<engine::CircleCollider2D>(0.6f)->isTrigger(true);
+  root.transform().localScale({0.75f, 0.75f, 1.0f});
+  GameObject* tank = Child(root, "Body");
+  Sprite(*tank, look.sprite, 9);
+  root.AddComponent<Hero_Auto>()->body = &tank->transform();
+  auto* death = root.AddComponent<HeroAuto_Destroyed>();
+  death->rebornerSource = engine::Templates::Find("HeroAutoReborner");
+  death->explosiveSource = engine::Templates::Find("Explosive_Hero");
+  AddHeroWeapon(root, tank->transform(), look.hero);
+}
+
 constexpr HeroLook kHeroes[] = {
     {HeroID::raphen, "Raphen", "hero_raphen", 5.0f, 1.0f, false},
     {HeroID::megan, "Megan", "hero_megan", 5.2f, 1.1f, false},
@@ -170,8 +202,13 @@ constexpr HeroLook kHeroes[] = {
 void RegisterHeroTemplates() {
   RegisterHeroWeaponTemplates();
   RegisterTalentWeaponTemplates();
-  for (const HeroLook& look : kHeroes)
+  RegisterHeroSkillTemplates();
+  engine::Templates::Register("HeroAutoReborner", [](GameObject& root) { root.AddComponent<HeroAutoReborner>(); });
+  for (const HeroLook& look : kHeroes) {
     engine::Templates::Register(std::string("Hero_") + look.name, [look](GameObject& root) { BuildHero(root, look); });
+    engine::Templates::Register(std::string("HeroAuto_") + look.name,
+                                [look](GameObject& root) { BuildCompanion(root, look); });
+  }
 }
 
 }  // namespace templates

@@ -31,6 +31,7 @@
 #include "GamePlay/Managers/StageLayers.h"
 #include "GamePlay/UIs/LoaderBar.h"
 #include "Scripts/Others/PointerMovement.h"
+#include "Templates/OffAfter.h"
 #include "GamePlay/Weapons/Bullet.h"
 #include "GamePlay/Weapons/Laser.h"
 
@@ -47,21 +48,6 @@ namespace {
 
 constexpr int kGunOrder = 13;   // above the hero's body
 constexpr int kShotOrder = 18;
-
-// Ends its object `time` game seconds after each activation (counted per
-// frame: hit effects come by the hundred, and a delayed call costs more).
-class OffAfter : public engine::Component {
- public:
-  float time = 0.3f;
-  void OnEnable() override { left_ = time; }
-  void OnUpdate() override {
-    left_ -= engine::Time::deltaTime();
-    if (left_ <= 0.0f) gameObject()->SetActive(false);
-  }
-
- private:
-  float left_ = 0.0f;
-};
 
 struct Shots {
   const Template* autobot = nullptr;

@@ -16,6 +16,7 @@
 #include "GamePlay/Maps/Map.h"
 #include "GamePlay/Maps/Wall.h"
 #include "Templates/StageTemplates.h"
+#include "Templates/VehicleTemplates.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -72,6 +73,7 @@ float Unit(std::uint64_t& s) {
 void BuildMap(GameObject& root, int stage) {
   const Vector2 size = MapSize(stage);
   const Color ground = kGround[((stage - 1) / 5) % 6];
+  AddVehicleSpawner(root, size);
   auto* area = Piece(root, "Area", {0, 0, 0});
   area->layer(StageLayers::Map);
   auto* box = area->AddComponent<engine::BoxCollider2D>(size);

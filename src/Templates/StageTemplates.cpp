@@ -13,6 +13,7 @@
 #include <engine/scene/Template.h>
 
 #include "GamePlay/Managers/StageLayers.h"
+#include "Templates/VehicleTemplates.h"
 
 namespace templates {
 
@@ -26,6 +27,7 @@ void RegisterStageTemplates() {
   RegisterShotTemplates();
   RegisterAreaTemplates();
   RegisterDroneTemplates();  // they fire the shots, the areas and the talent bomb
+  RegisterVehicleTemplates();
   RegisterEnemyTemplates();
   RegisterSpawnerTemplates();
   engine::Templates::Register("HeroSlowdown", [](engine::GameObject& root) {

@@ -13,6 +13,7 @@
 #include "GamePlay/Character/Hero/Hero_Skill.h"
 #include "GamePlay/Character/Knot/Knot_Head.h"
 #include "GamePlay/Character/ObjectInit.h"
+#include "GamePlay/Character/Vehicle/VehicleSpawner.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/UIs/SkillLoader.h"
 #include "Scripts/Datas/Equipments/EquipmentValues.h"
@@ -114,6 +115,7 @@ engine::Routine GamePlay_LoadCharacter::IEChangeHero(HeroID heroID) {
   LoadHero(heroID);
   if (engine::GameObject* drone = drone_.get())
     if (auto* follow = drone->GetComponent<Drone_FollowHero>()) follow->SetFollow(hero_.get());
+  if (VehicleSpawner* vehicles = VehicleSpawner::Instance()) vehicles->Init();
   co_await engine::Wait::EndOfFrame();
   if (GamePlay_Data::Instance()) GamePlay_Data::ReloadTalents();
 }

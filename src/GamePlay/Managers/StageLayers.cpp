@@ -15,6 +15,8 @@ void StageLayers::Name() {
   engine::Layers::SetName(Wall, "Wall");
   engine::Layers::SetName(Magnet, "Magnet");
   engine::Layers::SetName(Bullet, "Bullet");
+  engine::Layers::SetName(SkillWall, "SkillWall");
+  engine::Layers::SetName(Vehicle, "Vehicle");
 }
 
 void StageLayers::Setup(engine::PhysicsWorld2D& world) {
@@ -36,4 +38,9 @@ void StageLayers::Setup(engine::PhysicsWorld2D& world) {
   // meet neither one another nor the hero (nobody listens to those pairs).
   world.SetLayerCollisionMask(Bullet, engine::LayerMask::Of(Enemy) | engine::LayerMask::Of(ImmunityEnemy) |
                                           engine::LayerMask::Of(Wall));
+  world.SetLayerCollisionMask(SkillWall, engine::LayerMask::Of(Enemy));
+  // Any train head that stays on a vehicle collects it, and segmented enemies
+  // carry one: only the hero's side reaches a vehicle's trigger (the hero
+  // sits on ImmunityEnemy while immune).
+  world.SetLayerCollisionMask(Vehicle, engine::LayerMask::Of(Hero) | engine::LayerMask::Of(ImmunityEnemy));
 }

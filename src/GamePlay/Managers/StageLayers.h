@@ -2,7 +2,8 @@
 // The physics layers of a stage and which of them meet. The fence and the
 // walls stop heroes and enemies; walls also meet the hero side's shots, which
 // end or explode there; the map's area box and the interface meet nothing;
-// the magnet meets only pickups; the shots meet only enemies, enemy shots and walls.
+// the magnet meets only pickups; the shots meet only enemies, enemy shots and walls;
+// a skill wall stops only enemies; a waiting vehicle meets only the hero.
 namespace engine {
 class PhysicsWorld2D;
 }
@@ -19,6 +20,8 @@ class StageLayers {
   static constexpr int Wall = 14;
   static constexpr int Magnet = 15;
   static constexpr int Bullet = 16;
+  static constexpr int SkillWall = 18;
+  static constexpr int Vehicle = 19;
 
   // Names the layers (idempotent).
   static void Name();

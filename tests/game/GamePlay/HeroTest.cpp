@@ -114,6 +114,8 @@ TEST_F(HeroTest, SpeedTable) {
       {0, {}, 0, false, false, 5.0f},     {1, {30}, 10, false, false, 7.7f},   {2, {}, 0, false, false, 10.0f},
       {1, {30}, 10, true, true, 13.09f},  {1, {30}, 10, true, false, 7.7f},    {0, {100}, 0, false, false, 0.0f},
       {0, {20, 50}, 0, false, false, 2.5f},
+      // A slow above 100 stops the hero and never drives it backwards.
+      {0, {150}, 0, false, false, 0.0f},   {2, {250}, 10, true, true, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.speedups << " speed-ups, movement " << c.movement << (c.throne ? ", throne" : ""));

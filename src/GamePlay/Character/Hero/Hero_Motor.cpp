@@ -50,7 +50,8 @@ float Hero_Motor::Speed() const {
   const float movement = EquipmentValues::current.percentageMovement;
   const float up = speedup && speedup->count > 0 ? 2.0f : 1.0f;
   const float slow = slowdown ? slowdown->intensity() : 0.0f;
-  return speed * (1.0f + movement / 100.0f) * up * (1.0f - slow / 100.0f);
+  // A slow above 100 stops the hero; it never drives it backwards.
+  return speed * (1.0f + movement / 100.0f) * up * std::max(0.0f, 1.0f - slow / 100.0f);
 }
 
 engine::Vector2 Hero_Motor::direction() const {

@@ -4,14 +4,14 @@
 #include <engine/scene/GameObject.h>
 
 #include "GamePlay/Character/Hero/DeathGod/Scythe.h"
-#include "GamePlay/Character/Hero/Hero_Skill.h"
+#include "GamePlay/Character/Hero/Skills/DeathGod_Skill.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Datas/Talents/ScytheDatabase.h"
 
 void Scythe_Attack::OnCreate() {
   Weapon_Attack::OnCreate();
-  skill = GetComponentInParent<Hero_Skill>(true);
+  skill = GetComponentInParent<DeathGod_Skill>(true);
   scythe = GetComponentInChildren<Scythe>(true);
   database = dynamic_cast<const ScytheDatabase*>(ResourcesData::GetTalentDatabase(TalentID::scythe));
 }

@@ -5,14 +5,14 @@
 // look. Its Attack does nothing: the blade hits on contact.
 #include "GamePlay/Character/Hero/Weapon/Weapon_Attack.h"
 
-class Hero_Skill;
+class DeathGod_Skill;
 class Scythe;
 class ScytheDatabase;
 
 class Scythe_Attack : public Weapon_Attack {
  public:
   engine::Transform* bodyRotate = nullptr;  // template: the spinning part
-  Hero_Skill* skill = nullptr;              // the hero's skill, found upward
+  DeathGod_Skill* skill = nullptr;            // the hero's own skill, found upward
   const ScytheDatabase* database = nullptr;
   Scythe* scythe = nullptr;                 // the blade among the children
 

@@ -8,7 +8,7 @@
 #include <engine/math/Mathf.h>
 #include <engine/scene/GameObject.h>
 
-#include "GamePlay/Character/Hero/Hero_Skill.h"
+#include "GamePlay/Character/Hero/Skills/Raphen_Skill.h"
 #include "GamePlay/Character/Hero/Weapon/Cannon/Cannon_FindTarget.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/Weapons/Bullet.h"
@@ -19,7 +19,7 @@
 void Cannon_Attack::OnCreate() {
   Weapon_Attack::OnCreate();
   findTarget = GetComponent<Cannon_FindTarget>();
-  skill = GetComponentInParent<Hero_Skill>(true);
+  skill = GetComponentInParent<Raphen_Skill>(true);
   cannonDatabase = dynamic_cast<const CannonDatabase*>(ResourcesData::GetTalentDatabase(TalentID::cannon));
 }
 

@@ -17,7 +17,7 @@ class Animator;
 }
 class Cannon_FindTarget;
 class CannonDatabase;
-class Hero_Skill;
+class Raphen_Skill;
 
 class Cannon_Attack : public Weapon_Attack {
  public:
@@ -35,7 +35,7 @@ class Cannon_Attack : public Weapon_Attack {
   int countBullet = 1;
   bool maxLevel = false;
   const CannonDatabase* cannonDatabase = nullptr;
-  Hero_Skill* skill = nullptr;  // the hero's skill, found upward
+  Raphen_Skill* skill = nullptr;  // the hero's own skill, found upward
 
   bool active() const override { return true; }
   float timeAttack() const override;

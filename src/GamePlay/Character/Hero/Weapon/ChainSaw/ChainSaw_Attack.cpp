@@ -2,7 +2,7 @@
 
 #include <engine/scene/GameObject.h>
 
-#include "GamePlay/Character/Hero/Hero_Skill.h"
+#include "GamePlay/Character/Hero/Skills/Megan_Skill.h"
 #include "GamePlay/Character/Hero/Weapon/ChainSaw/ChainSaw_FindTarget.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/Weapons/Slash.h"
@@ -13,7 +13,7 @@
 void ChainSaw_Attack::OnCreate() {
   Weapon_Attack::OnCreate();
   findTarget = GetComponent<ChainSaw_FindTarget>();
-  skill = GetComponentInParent<Hero_Skill>(true);
+  skill = GetComponentInParent<Megan_Skill>(true);
   database = dynamic_cast<const ChainSawDatabase*>(ResourcesData::GetTalentDatabase(TalentID::chainSaw));
 }
 

@@ -11,7 +11,7 @@
 
 class ChainSaw_FindTarget;
 class ChainSawDatabase;
-class Hero_Skill;
+class Megan_Skill;
 
 class ChainSaw_Attack : public Weapon_Attack {
  public:
@@ -20,7 +20,7 @@ class ChainSaw_Attack : public Weapon_Attack {
   engine::Transform* posAttack = nullptr;  // the blade's tip; its up axis the slash direction
   engine::Transform* head = nullptr;
   ChainSaw_FindTarget* findTarget = nullptr;
-  Hero_Skill* skill = nullptr;  // the hero's skill, found upward
+  Megan_Skill* skill = nullptr;  // the hero's own skill, found upward
   const ChainSawDatabase* database = nullptr;
   engine::Ref<engine::GameObject> target;
   float sizeSlash = 1.0f;
