@@ -30,12 +30,28 @@ constexpr std::int64_t kStart = 1798437600;
 
 std::string Id(int i) { return "p" + std::to_string(100 + i); }
 
-// Runs the clients' commands at once; their JSON lines, or an empty object for one that failed.
+// Clients running at once: all of them, but a dozen under the sanitizers,
+// whose processes are several times larger.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kAtOnce = 12;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::size_t kAtOnce = 12;
+#else
+constexpr std::size_t kAtOnce = static_cast<std::size_t>(kClients);
+#endif
+#else
+constexpr std::size_t kAtOnce = static_cast<std::size_t>(kClients);
+#endif
+
+// Runs the clients' commands, kAtOnce at a time; their JSON lines, or an empty object for one that failed.
 std::vector<json> RunAll(const std::vector<std::string>& commands) {
-  std::vector<FILE*> pipes;
-  for (const auto& command : commands) pipes.push_back(popen(command.c_str(), "r"));
+  std::vector<FILE*> pipes(commands.size(), nullptr);
+  for (std::size_t i = 0; i < commands.size() && i < kAtOnce; ++i) pipes[i] = popen(commands[i].c_str(), "r");
   std::vector<json> out;
   for (std::size_t i = 0; i < pipes.size(); ++i) {
+    // As one ends, the next waiting one starts.
+    if (i + kAtOnce < commands.size()) pipes[i + kAtOnce] = popen(commands[i + kAtOnce].c_str(), "r");
     std::string text;
     if (pipes[i]) {
       std::array<char, 4096> buffer{};
