@@ -44,6 +44,7 @@
 #include "GameMenu/UIs/VersionDisplay.h"
 #include "KordaneMoreGame/PageNode.h"
 #include "KordaneMoreGame/ScrollRectSnap.h"
+#include "Scenes/ArenaBoard.h"
 #include "Scenes/MenuBuild.h"
 #include "Scenes/MenuCollection.h"
 #include "Scenes/OnlineBoards.h"
@@ -514,6 +515,7 @@ void BuildMenuBoards(Transform* boards) {
   BuildSettingsBoard(boards);
   BuildCollectionBoards(boards);
   BuildOnlineBoards(boards);
+  BuildArenaBoard(boards);
 }
 
 void BuildRemindUpgradePopup(Transform* popups) {

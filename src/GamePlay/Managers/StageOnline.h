@@ -1,14 +1,15 @@
 #pragma once
-// Where an online run's record goes at the end of a stage. The online work
-// installs the two posts (the Arena's PostData and the Tournament's
-// UploadMineData); until then a post answers false at once, as for a player
-// who is not signed in, and the summary board opens all the same, telling the
-// player that the run was not recorded.
+// Where an online run's record goes at the end of a stage: an Arena run to
+// ArenaAPI::PostData. The Tournament's upload is still to come: until it is
+// installed its post answers false at once, as for a player who is not signed
+// in, and the summary board opens all the same, telling the player that the
+// run was not recorded. Tests may install either post.
 #include <functional>
 #include <string>
 
 #include <engine/core/StaticState.h>
 
+#include "Scripts/Arena/ArenaAPI.h"
 #include "Scripts/Datas/CountryCode.h"
 #include "Scripts/Datas/DroneID.h"
 #include "Scripts/Datas/HeroID.h"
@@ -16,18 +17,8 @@
 
 class StageOnline {
  public:
-  // An Arena run, in the order of the Arena's player record.
-  struct ArenaRun {
-    std::string id;
-    std::string playerName;
-    int playerLevel = 1;
-    CountryCode countryCode{};
-    HeroID heroSelected = HeroID::none;
-    DroneID droneSelected = DroneID::none;
-    TimeSpan time;
-    int countKilled = 0;
-    int goldEarned = 0;
-  };
+  // An Arena run: the Arena's entry record.
+  using ArenaRun = Arena::RankData::Room::PlayerData;
   // A Tournament run, in the order of the Tournament's rank record.
   struct TournamentRun {
     std::string id;
@@ -46,7 +37,7 @@ class StageOnline {
 
   static void PostArena(const ArenaRun& run, Done done) {
     if (postArena) postArena(run, std::move(done));
-    else done(false);
+    else ArenaAPI::PostData(run, std::move(done));
   }
   static void UploadTournament(const TournamentRun& run, Done done) {
     if (uploadTournament) uploadTournament(run, std::move(done));

@@ -13,6 +13,7 @@
 #include "GameStart/Manager/StartupHooks.h"
 #include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Others/GraphicManager.h"
+#include "Templates/ArenaTemplates.h"
 #include "Templates/MenuTemplates.h"
 #include "Templates/StageTemplates.h"
 #include "Scenes/GameScenes.h"
@@ -38,6 +39,7 @@ void GameApp::Setup(engine::Engine& engine) {
   // Layers and templates first: the content registry resolves template names when it loads.
   templates::RegisterStageTemplates();
   templates::RegisterMenuTemplates();
+  templates::RegisterArenaTemplates();
   // The saved model's stage count reads the content registry.
   ResourcesData::InstallMaxMap();
   scenes::RegisterGameScenes();

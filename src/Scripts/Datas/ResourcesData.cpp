@@ -10,6 +10,7 @@
 #include <engine/core/StaticState.h>
 #include <engine/scene/Template.h>
 
+#include "Scripts/Arena/ArenaSetup.h"
 #include "Scripts/Datas/ContentReader.h"
 #include "Scripts/Datas/GameDatas.h"
 
@@ -77,6 +78,18 @@ class ResourcesData::Loader {
       out_.victoryRewards.push_back(r.ok() ? std::move(record) : nullptr);
     }, true);
     ReadZoneRewards();
+    ReadArray("arena_rewards.json", "", [this](ContentReader& r, const Json&) {
+      ArenaReward::RewardRank row;
+      row.top1 = Packs(r, "top1");
+      row.top2 = Packs(r, "top2");
+      row.top3 = Packs(r, "top3");
+      row.top4_10 = Packs(r, "top4_10");
+      row.top11_39 = Packs(r, "top11_39");
+      row.top40_50 = Packs(r, "top40_50");
+      r.Finish();
+      // Positional: a faulty rank keeps its place with no reward.
+      out_.arenaReward.rewardRanks.push_back(r.ok() ? std::move(row) : ArenaReward::RewardRank{});
+    }, true);
     CheckCompleteness();
     ReportPending();
   }
@@ -312,6 +325,9 @@ class ResourcesData::Loader {
     oneTable("spawn_arena.json", out_.dataSpawnEnemiesArena);
     oneTable("spawn_tournament.json", out_.dataSpawnEnemiesTournament);
     oneTable("spawn_tryhero.json", out_.dataSpawnEnemiesTryHero);
+    if (out_.arenaReward.rewardRanks.size() != static_cast<std::size_t>(ArenaSetup::rankMax))
+      FileReport("data/arena_rewards.json", "holds " + std::to_string(out_.arenaReward.rewardRanks.size()) +
+                                                " rows for " + std::to_string(ArenaSetup::rankMax) + " ranks");
     if (out_.zoneReward && stages > 0) {
       const std::int32_t zones = GameDatas::GetZoneOfStage(stages);
       if (out_.zoneReward->zoneRewardStructs.size() < static_cast<std::size_t>(zones - 1))
@@ -408,6 +424,7 @@ const Gift* ResourcesData::GetGift(const std::string& name) {
   return First(Instance().gifts, [&](const Gift& g) { return g.name == name; });
 }
 const ZoneReward* ResourcesData::GetZoneReward() { return Instance().zoneReward.get(); }
+const ArenaReward& ResourcesData::GetArenaReward() { return Instance().arenaReward; }
 
 namespace {
 // An installed registry is dropped; the one read from the shipped assets is kept, as reading it again would give

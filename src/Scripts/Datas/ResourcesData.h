@@ -11,6 +11,7 @@
 //   spawn_tournament.json, spawn_tryhero.json,
 //   victory_rewards.json (one per stage, in stage order),
 //   zone_rewards.json (one object: {"zoneRewardStructs": [...]}),
+//   arena_rewards.json (one row per Arena rank, from rank 1),
 //   pending_templates.json ({"templates": [names]}).
 //
 // Loading is strict (see ContentReader): a record with a fault is reported
@@ -32,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Arena/ArenaReward.h"
 #include "Scripts/Datas/Characters/DroneDatabase.h"
 #include "Scripts/Datas/Characters/HeroDatabase.h"
 #include "Scripts/Datas/Characters/VehicleDatabase.h"
@@ -87,6 +89,8 @@ class ResourcesData {
   // The gift assets by name, and the zone rewards of the stage map.
   static const Gift* GetGift(const std::string& name);
   static const ZoneReward* GetZoneReward();
+  // The Arena's rewards by rank and place (every rank has its row).
+  static const ArenaReward& GetArenaReward();
 
   List<TalentDatabase> talentDatabases;
   List<DataSpawnEnemies> dataSpawnEnemies;
@@ -102,6 +106,7 @@ class ResourcesData {
   List<ItemDatabase> itemDatabases;
   List<Gift> gifts;
   std::unique_ptr<ZoneReward> zoneReward;
+  ArenaReward arenaReward;
 
  private:
   class Loader;

@@ -2,6 +2,9 @@
 // A length of time in 100-ns ticks, the unit of DateTime.
 #include <compare>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 class TimeSpan {
  public:
@@ -40,6 +43,14 @@ class TimeSpan {
     return *this;
   }
   constexpr auto operator<=>(const TimeSpan&) const = default;
+
+  // The span as online records store it: [-][d.]hh:mm:ss[.fffffff], the days
+  // only when there are any, the seven fraction digits only when there is a
+  // fraction ("00:23:05", "1.02:03:04.5000000").
+  std::string ToConstantText() const;
+  // Reads that text back; also takes one to seven fraction digits and a
+  // missing day part. Nothing for any other text or a span beyond the ticks.
+  static std::optional<TimeSpan> FromConstantText(std::string_view text);
 
  private:
   std::int64_t ticks_ = 0;

@@ -90,8 +90,8 @@ TEST_F(MenuMapTest, TheTabBarStartsOnTheMapAndGatesTheOnlineModes) {
   ranking->OpenTournament();
   EXPECT_EQ(NoticeText(), StringFormat::Format(language::LanguageManager::GetText("notice_requireUnlockArena"), {"6"}));
   EXPECT_NE(NoticeText().find('6'), std::string::npos);
-  ranking->OpenArena();  // from stage 1 on: the board (not in this scene yet, so nothing opens)
-  EXPECT_FALSE(Board_UIs::Instance()->IsBoardOpening());
+  ranking->OpenArena();  // from stage 1 on: the board
+  EXPECT_TRUE(Board_UIs::Instance()->IsBoardOpening("BoardArena"));
 }
 
 // Pages that note their hooks, in a bar of three.

@@ -1,0 +1,114 @@
+// The public profile (its record, its write and read) and the ban list.
+#include <gtest/gtest.h>
+
+#include "ArenaFixture.h"
+#include "Scripts/Account/AccountAPI.h"
+#include "Scripts/Datas/GameDatas.h"
+#include "Scripts/Datas/ResourcesData.h"
+#include "Scripts/Profile/Profile.h"
+
+namespace gametest {
+namespace {
+
+using ProfileBanList = ArenaFixture;
+
+TEST_F(ProfileBanList, TheBanListHoldsTheIdsSetToTrue) {
+  struct Case {
+    const char* what;
+    std::optional<nlohmann::json> node;
+    std::vector<std::string> banned;
+  };
+  const Case cases[] = {
+      {"true and false", nlohmann::json{{"zed", true}, {"amy", false}}, {"zed"}},
+      {"missing node", std::nullopt, {}},
+      {"values that are not booleans", nlohmann::json{{"a", "true"}, {"b", 1}, {"c", true}}, {"c"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tree->Data().Set(engine::CloudPath::Parse("PlayerBanned").value(), nullptr);
+    if (c.node) Put("PlayerBanned", *c.node);
+    std::optional<std::vector<std::string>> got;
+    AccountAPI::GetListBanned([&](std::vector<std::string> list) { got = std::move(list); });
+    ASSERT_TRUE(Until([&] { return got.has_value(); }));
+    EXPECT_EQ(*got, c.banned);
+  }
+  Put("PlayerBanned", {{"zed", true}});
+  faults->failAt = faults->issued + 1;
+  std::optional<std::vector<std::string>> offline;
+  AccountAPI::GetListBanned([&](std::vector<std::string> list) { offline = std::move(list); });
+  ASSERT_TRUE(Until([&] { return offline.has_value(); }));
+  EXPECT_TRUE(offline->empty()) << "a failed read bans nobody";
+}
+
+TEST_F(ProfileBanList, MyProfileFromTheSave) {
+  GameDatas::playerName("Ann");
+  GameDatas::playerLevel(3);
+  GameDatas::playerExp(200);
+  const HeroID hero = ResourcesData::GetHeroDatabases().back()->heroID;
+  GameDatas::UnlockHero(hero);
+  GameDatas::SetLevelHero(hero, 7);
+  const Profile mine = Profile::GetMine();
+  EXPECT_EQ(mine.playerName, "Ann");
+  EXPECT_EQ(mine.id, me);
+  EXPECT_EQ(mine.level, 3);
+  EXPECT_FLOAT_EQ(mine.expRatio, 0.25f);
+  EXPECT_EQ(mine.stageUnlocked, GameDatas::StageCurrent());
+  ASSERT_FALSE(mine.heroes.empty());
+  EXPECT_EQ(mine.heroes.back(), std::make_pair(hero, 7));
+  for (const auto& [id, level] : mine.heroes) EXPECT_TRUE(GameDatas::IsUnlockedHero(id));
+}
+
+TEST_F(ProfileBanList, TheProfileRecord) {
+  Profile p;
+  p.playerName = "Bo";
+  p.id = "u1";
+  p.level = 4;
+  p.expRatio = 0.5f;
+  p.national = static_cast<CountryCode>(12);
+  p.stageUnlocked = 9;
+  p.starCollected = 20;
+  p.goldCollected = 300;
+  p.gemCollected = 7;
+  p.heroes = {{static_cast<HeroID>(1), 5}};
+  p.drone = {{static_cast<DroneID>(2), 3}};
+  const std::string text = JsonParse::ToJson(p.ToJson());
+  EXPECT_EQ(text,
+            R"({"playerName":"Bo","id":"u1","level":4,"expRatio":0.5,"national":12,"stageUnlocked":9,"starCollected":20,)"
+            R"("goldCollected":300,"gemCollected":7,"heroes":[{"Item1":1,"Item2":5}],"drone":[{"Item1":2,"Item2":3}]})");
+  EXPECT_EQ(JsonParse::ToJson(Profile::FromJson(nlohmann::json::parse(text)).ToJson()), text);
+  const Profile hostile = Profile::FromJson(nlohmann::json::parse(
+      R"({"playerName":7,"level":"x","expRatio":"nan","heroes":[{"Item1":1},{"Item1":"a","Item2":2},5,{"Item1":3,"Item2":4}]})"));
+  EXPECT_EQ(hostile.playerName, "");
+  EXPECT_EQ(hostile.level, 0);
+  ASSERT_EQ(hostile.heroes.size(), 1u);
+  EXPECT_EQ(hostile.heroes[0].second, 4);
+}
+
+TEST_F(ProfileBanList, PushAndGet) {
+  std::optional<bool> pushed;
+  Profile::PushProfile(Profile{}, [&](bool ok) { pushed = ok; });
+  EXPECT_EQ(pushed, std::optional<bool>(false)) << "no id: nothing written, false at once";
+  std::optional<std::optional<Profile>> got;
+  Profile::GetProfile("x", [&](std::optional<Profile> p) { got = p; });
+  ASSERT_TRUE(got.has_value()) << "at once";
+  EXPECT_FALSE(got->has_value());
+  EXPECT_EQ(faults->issued, 0);
+
+  GameDatas::playerName("Cy");
+  pushed.reset();
+  Profile::GetMine().Push([&](bool ok) { pushed = ok; });
+  ASSERT_TRUE(Until([&] { return pushed.has_value(); }));
+  EXPECT_TRUE(*pushed);
+  got.reset();
+  Profile::GetProfile(me, [&](std::optional<Profile> p) { got = p; });
+  ASSERT_TRUE(Until([&] { return got.has_value(); }));
+  ASSERT_TRUE(got->has_value());
+  EXPECT_EQ((*got)->playerName, "Cy");
+  got.reset();
+  Profile::GetProfile("nobody", [&](std::optional<Profile> p) { got = p; });
+  ASSERT_TRUE(Until([&] { return got.has_value(); }));
+  EXPECT_FALSE(got->has_value()) << "missing";
+}
+
+}  // namespace
+}  // namespace gametest
