@@ -18,6 +18,7 @@
 #include "GameMenu/Boards/BoardHeroTeam/PopupSelectHeroTeam.h"
 #include "GameMenu/Tabs/TabHome/SelectStage.h"
 #include "GameMenu/Tabs/TabHome/StageItem.h"
+#include "GamePlay/Character/Drone/Drone_Data.h"
 #include "GamePlay/Character/Hero/Hero_Data.h"
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
@@ -105,7 +106,10 @@ TEST_F(MenuCollectionScenarioTest, WhatThePlayerSetsInTheMenuIsWhatStageOnePlays
   gametest::Tap(*this, drones->GetItem(DroneID::craze)->gameObject());
   TapPath("Board_UIs/BoardDroneInfomation/Panel/ButtonUnlockByCrystal");
   TapPath("Board_UIs/BoardDroneInfomation/Panel/ButtonSelect");
+  TapPath("Board_UIs/BoardDroneInfomation/Panel/ButtonUpgrade");
   EXPECT_EQ(GameDatas::droneSelected(), DroneID::craze);
+  EXPECT_EQ(ResourcesData::GetDroneDatabase(DroneID::craze)->level(), 2);
+  EXPECT_EQ(GameDatas::Gold(), 2000);
   TapPath("Board_UIs/BoardDroneInfomation/Panel/ButtonClose");
 
   TapPath(page + "SubTabs/ButtonPageHeroes");
@@ -136,8 +140,15 @@ TEST_F(MenuCollectionScenarioTest, WhatThePlayerSetsInTheMenuIsWhatStageOnePlays
   EXPECT_NEAR(EquipmentValues::current.percentageDamage, bonus, 1e-4f);
   const float upgraded = raphen->data->damage * (1 + 0.12f * 2);
   EXPECT_NEAR(hero->currentData->damage, upgraded * (1 + bonus / 100), 0.01f);
-  // The chosen drone and the main hero's team, as the stage reads them.
-  EXPECT_EQ(GameSetup::droneSelected(), DroneID::craze);
+  // The chosen drone at its new level flies beside the hero.
+  GameObject* drone = GamePlay_LoadCharacter::Instance()->drone();
+  ASSERT_NE(drone, nullptr);
+  auto* droneData = drone->GetComponent<Drone_Data>();
+  ASSERT_TRUE(droneData && droneData->database && droneData->currentData);
+  EXPECT_EQ(droneData->database->droneID, DroneID::craze);
+  const DroneDatabase* craze = ResourcesData::GetDroneDatabase(DroneID::craze);
+  EXPECT_NEAR(droneData->currentData->damage, craze->data->damage * 1.02f, 0.01f);
+  // The main hero's team, as the stage reads it.
   const auto team = GameDatas::GetHeroesTeam(GameSetup::heroSelected());
   ASSERT_EQ(team.size(), 1u);
   EXPECT_EQ(team.front().heroID, HeroID::megan);
