@@ -126,3 +126,39 @@ TEST_F(DronesScenarioTest, AfterAHeroChangeTheDroneFollowsTheNewHero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DronesScenarioTest, TheDroneButtonHasTheRecordsChargesAndReloadAndNeedsBothAlive) {
+  ASSERT_NE(StartDrone(DroneID::tornado), nullptr);
+  SkillLoader* button = Button();
+  const DroneData& stats = *Data()->currentData;
+  EXPECT_EQ(button->max, stats.maxSkill);
+  EXPECT_FLOAT_EQ(button->timeLoad, stats.timeLoadSkill);
+  EXPECT_EQ(button->Quantity(), stats.maxSkill);
+  StopAttacks();
+  auto* heroData = hero->GetComponent<Base_Data>();
+  auto* droneData = Data();
+  struct Case {
+    bool heroAlive, droneAlive;
+  } cases[] = {{false, true}, {true, false}, {false, false}};
+  for (const Case& c : cases) {
+    heroData->hp = c.heroAlive ? heroData->maxHp : 0.0f;
+    droneData->hp = c.droneAlive ? droneData->maxHp : 0.0f;
+    button->Select();
+    EXPECT_EQ(button->Quantity(), stats.maxSkill) << "a tap spends nothing unless both are alive";
+    EXPECT_EQ(Alive<TornadoStorm>(), 0);
+  }
+  heroData->hp = heroData->maxHp;
+  droneData->hp = droneData->maxHp;
+  button->Select();
+  EXPECT_EQ(button->Quantity(), stats.maxSkill - 1);
+  EXPECT_GT(Alive<TornadoStorm>(), 0);
+  // The charge comes back after the record's reload, in game time.
+  Seconds(stats.timeLoadSkill - 0.5f);
+  EXPECT_EQ(button->Quantity(), stats.maxSkill - 1);
+  Seconds(1.0f);
+  EXPECT_EQ(button->Quantity(), stats.maxSkill);
+}
+
+}  // namespace
