@@ -17,7 +17,9 @@
 #include "GamePlay/Weapons/ImmortalCircle.h"
 #include "GamePlay/Weapons/SuperBoom.h"
 #include "GamePlay/Weapons/TornadoStorm.h"
+#include "Scripts/Datas/Characters/HeroDatabase.h"
 #include "Scripts/Datas/ResourcesData.h"
+#include "Scripts/Others/AudioManager.h"
 #include "game/GamePlay/Drone/DroneStageFixture.h"
 
 namespace {
@@ -125,10 +127,6 @@ TEST_F(DronesScenarioTest, AfterAHeroChangeTheDroneFollowsTheNewHero) {
   EXPECT_LT((DroneAt() - (fresh->transform().position() + Drone_FollowHero::offset)).magnitude(), 0.1f);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(DronesScenarioTest, TheDroneButtonHasTheRecordsChargesAndReloadAndNeedsBothAlive) {
   ASSERT_NE(StartDrone(DroneID::tornado), nullptr);
   SkillLoader* button = Button();
@@ -159,6 +157,21 @@ TEST_F(DronesScenarioTest, TheDroneButtonHasTheRecordsChargesAndReloadAndNeedsBo
   EXPECT_EQ(button->Quantity(), stats.maxSkill - 1);
   Seconds(1.0f);
   EXPECT_EQ(button->Quantity(), stats.maxSkill);
+}
+
+// The sound service plays a key again only 0.15 s after it last played it,
+// so a refused play tells that the skill has just played it.
+TEST_F(DronesScenarioTest, TheSkillSpeaksWithTheHerosSkillVoiceWhenVoicesAreOn) {
+  for (bool voice : {true, false}) {
+    SCOPED_TRACE(voice);
+    ASSERT_NE(StartDrone(DroneID::zita), nullptr);
+    GameDatas::IsVoice(voice);
+    const std::string& clip = ResourcesData::GetHeroDatabase(HeroID::zane)->voiceSkill;
+    ASSERT_FALSE(clip.empty());
+    Seconds(0.5f);
+    drone->GetComponent<Drone_Skill>()->Action();
+    EXPECT_EQ(AudioManager::PlaySoundStatic(clip) == nullptr, voice);
+  }
 }
 
 }  // namespace
