@@ -19,8 +19,11 @@
 // minutes and the end of the run.
 //
 // BM_TalentWeapons fights the first stage's live-enemy cap and the 2,000-enemy
-// crowd with a hero whose talent weapons are all at level 6 (Throne's set and
-// Autobot's set), against the same crowd without any weapon in the same run.
+// crowd with a hero carrying every talent it can be offered at level 6, for
+// each hero with talents of its own (Throne, Autobot, Brucy, Megan, Raphen:
+// together every talent weapon), against the same crowd without any weapon in
+// the same run. It reports the shots (projectiles, mines, bottles, rockets)
+// and areas (patches, bursts, strikes, black holes) alive.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -42,6 +45,13 @@
 
 #include "GamePlay/Character/Base_Data.h"
 #include "GamePlay/Character/Hero/Hero_Motor.h"
+#include "GamePlay/Character/Hero/Weapon/Bomb/Bomb.h"
+#include "GamePlay/Character/Hero/Weapon/BlackHole/BlackHole.h"
+#include "GamePlay/Character/Hero/Weapon/DrillShot/Drill.h"
+#include "GamePlay/Character/Hero/Weapon/Mines/Mines.h"
+#include "GamePlay/Character/Hero/Weapon/OilBottle/OilBottle.h"
+#include "GamePlay/Character/Hero/Weapon/Rocket/Rocket.h"
+#include "GamePlay/Character/Hero/Weapon/RocketPointer/RocketPointer.h"
 #include "GamePlay/Character/Hero/Weapon/Weapon_Attack.h"
 #include "GamePlay/Character/ObjectInit.h"
 #include "GamePlay/Items/ItemDiamond.h"
@@ -49,11 +59,16 @@
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"
 #include "GamePlay/Managers/GamePlay_SpawnEnemies.h"
 #include "GamePlay/Managers/StageLayers.h"
+#include "GamePlay/Weapons/Base_Area.h"
 #include "GamePlay/Weapons/Bullet.h"
+#include "GamePlay/Weapons/HellBurn.h"
+#include "GamePlay/Weapons/PointerLightning.h"
 #include "GamePlay/Weapons/HitEffects.h"
 #include "GameStart/Manager/GameApp.h"
 #include "Scenes/AutoPlayDriver.h"
 #include "Scenes/StageLauncher.h"
+#include "Scripts/Datas/ResourcesData.h"
+#include "Scripts/Datas/Talents/TalentDatabase.h"
 #include "Scripts/ObjectPooling/PoolingManager.h"
 
 #include "bench/support/AllocationCounter.h"
@@ -150,6 +165,20 @@ struct LateStage {
       if (b->gameObject()->activeInHierarchy() && b->gameObject()->layer() == StageLayers::Bullet) ++n;
     return n;
   }
+  template <typename T>
+  int Alive() const {
+    int n = 0;
+    for (T* c : engine.FindObjectsOfType<T>())
+      if (c->gameObject()->activeInHierarchy()) ++n;
+    return n;
+  }
+  template <typename... T>
+  int AliveOf() const {
+    return (Alive<T>() + ...);
+  }
+  // What the talent weapons keep in the air and on the ground.
+  int TalentShotsAlive() const { return ShotsAlive() + AliveOf<Rocket, RocketPointer, Mines, OilBottle, Bomb, Drill>(); }
+  int AreasAlive() const { return AliveOf<Base_Area, HellBurn, PointerLightning, BlackHole>(); }
   int PickupsAlive() const { return static_cast<int>(engine.FindObjectsOfType<ItemDiamond>().size()); }
   int EffectsAlive() const {
     int n = HitEffects::Instance() ? HitEffects::Instance()->alive() : 0;
@@ -219,37 +248,52 @@ void BM_LateGame(benchmark::State& state) {
   if (shots == 0 && pickups == 0) MedianByCrowd()[enemies] = Percentile(ms, 0.50);
 }
 
-// The same crowd fought by a hero with the talent weapons at level 6 (row
-// `hero` 1: Throne with the big gun, 2: Autobot with the bombs; 0: the
-// baseline, no weapon at all), timed like the rows above.
+// The same crowd fought by a hero with every talent it can be offered at
+// level 6 (row `hero` 1: Throne, 2: Autobot, 3: Brucy, 4: Megan, 5: Raphen;
+// 0: the baseline, no weapon at all), timed like the rows above. Only the
+// talent weapons fight, except on Raphen, whose super cannon fires at the
+// cannon's target: its cannon stays.
 void BM_TalentWeapons(benchmark::State& state) {
   const int enemies = static_cast<int>(state.range(0)), which = static_cast<int>(state.range(1));
+  constexpr HeroID kHeroes[] = {HeroID::throne, HeroID::autobot, HeroID::brucy, HeroID::megan, HeroID::raphen};
   LateStage stage(enemies, 0, 0, false);  // the weapons push and pull their crowd
   if (which > 0) {
-    GamePlay_LoadCharacter::Instance()->ChangeHero(which == 1 ? HeroID::throne : HeroID::autobot);
+    const HeroID id = kHeroes[which - 1];
+    GamePlay_LoadCharacter::Instance()->ChangeHero(id);
     stage.engine.StepFrames(2);
     GameObject* hero = Hero();
     KeepAlive(hero);
     if (auto* motor = hero->GetComponent<Hero_Motor>()) motor->enabled(false);
-    // Only the talent weapons fight: the main gun stays away.
-    if (auto* main = hero->GetComponentInChildren<Weapon_Attack>(true)) main->gameObject()->SetActive(false);
-    for (TalentID t : {TalentID::axe, TalentID::blackHole, TalentID::bomb, TalentID::drillShot, TalentID::earthquake,
-                       TalentID::energyBlock, TalentID::energyDrink, TalentID::magnet, TalentID::hellburn,
-                       TalentID::bigGun})
-      for (int level = 0; level < 6; ++level) GamePlay_Data::AddTalent(t);
+    if (auto* main = hero->GetComponentInChildren<Weapon_Attack>(true); main && id != HeroID::raphen)
+      main->gameObject()->SetActive(false);
+    for (const auto& r : ResourcesData::GetTalentDatabases())
+      if (!r->consume && (r->heroID == HeroID::none || r->heroID == id))
+        for (int level = 0; level < TalentDatabase::levelMax; ++level) GamePlay_Data::AddTalent(r->talentID);
   }
   for (int i = 0; i < 900; ++i) stage.Step();  // every pool grows to its steady size
   std::vector<double> ms;
   ms.reserve(4096);
   long long allocs = 0;
+  double shots = 0, areas = 0;
+  int samples = 0;
   for (auto _ : state) {
     ms.push_back(TimedStep(stage, allocs));
+    if (ms.size() % 30 == 0) {
+      state.PauseTiming();
+      shots += stage.TalentShotsAlive();
+      areas += stage.AreasAlive();
+      ++samples;
+      state.ResumeTiming();
+    }
   }
   if (benchstage::SkipIfStopped(state)) return;
   const double n = static_cast<double>(std::max<std::size_t>(ms.size(), 1));
+  const double k = std::max(samples, 1);
   state.counters["p50_ms"] = Percentile(ms, 0.50);
   state.counters["p99_ms"] = Percentile(ms, 0.99);
   state.counters["allocs_per_frame"] = static_cast<double>(allocs) / n;
+  state.counters["shots"] = shots / k;
+  state.counters["areas"] = areas / k;
 }
 
 // Resident heap in use, in bytes.
@@ -310,14 +354,20 @@ BENCHMARK(BM_LateGame)
     ->ArgNames({"enemies", "shots", "pickups"})
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
-// live enemies; 0: no weapon (baseline), 1: Throne's talent weapons, 2: Autobot's
+// live enemies; 0: no weapon (baseline), 1 to 5: the talents of Throne, Autobot, Brucy, Megan, Raphen
 BENCHMARK(BM_TalentWeapons)
     ->Args({44, 0})  // the first stage's live-enemy cap
     ->Args({44, 1})
     ->Args({44, 2})
+    ->Args({44, 3})
+    ->Args({44, 4})
+    ->Args({44, 5})
     ->Args({2000, 0})
     ->Args({2000, 1})
     ->Args({2000, 2})
+    ->Args({2000, 3})
+    ->Args({2000, 4})
+    ->Args({2000, 5})
     ->ArgNames({"enemies", "hero"})
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);

@@ -65,6 +65,7 @@ void ParticleEmitter::Emit(int count) {
     p.size = Random::Range(sizeMin, sizeMax) * (worldSpace ? scale : 1.0f);
     p.rotation = Random::Range(rotationMin, rotationMax);
     p.color = startColor;
+    p.touching = nullptr;
   }
 }
 
@@ -78,6 +79,7 @@ bool ParticleEmitter::EmitAt(Vector2 point, float size, float lifetime) {
   p.size = size;
   p.rotation = 0.0f;
   p.color = startColor;
+  p.touching = nullptr;
   return true;
 }
 
@@ -104,10 +106,12 @@ void ParticleEmitter::Simulate(float dt) {
         const Vector2 world = worldSpace ? p.position : Vector2(transform()->TransformPoint(p.position));
         const float t = p.age / p.lifetime;
         const float radius = p.size * Mathf::Lerp(sizeOverLifeStart, sizeOverLifeEnd, t) * 0.5f;
-        if (GameObject* other = collisionQuery(world, radius, collisionMask)) {
+        GameObject* other = collisionQuery(world, radius, collisionMask);
+        if (other && !(collideOncePerEntry && other == p.touching)) {
           if (onCollision) onCollision(other, world);
           dead = killOnCollision;
         }
+        p.touching = other;
       }
     }
     if (dead) {

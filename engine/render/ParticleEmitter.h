@@ -27,6 +27,9 @@
 // collisionMask, each live particle is tested every step; a hit calls
 // onCollision(other, point) and, with killOnCollision, ends the particle. The
 // query is injected so that this module needs nothing of the physics module.
+// A particle that lives on reports the object again at every step it stays
+// in it, unless collideOncePerEntry: then once per entry (it must leave the
+// object, or meet another one, to report it again).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -56,6 +59,7 @@ class ParticleEmitter : public Renderer {
     float size = 1.0f;
     float rotation = 0.0f;  // degrees
     Color color;
+    const GameObject* touching = nullptr;  // what it met at its last step (compared only, never used)
   };
   using CollisionQuery = std::function<GameObject*(Vector2 point, float radius, LayerMask mask)>;
   using CollisionHandler = std::function<void(GameObject* other, Vector2 point)>;
@@ -90,6 +94,7 @@ class ParticleEmitter : public Renderer {
   CollisionQuery collisionQuery;
   CollisionHandler onCollision;
   bool killOnCollision = true;
+  bool collideOncePerEntry = false;
 
   void SetSprite(std::string_view name);
   const Sprite* sprite() const { return sprite_; }

@@ -23,13 +23,7 @@ engine::Vector2 BulletCurve::posCheck() const {
 }
 
 void BulletCurve::Fire(engine::Vector3 point) {
-  const engine::Vector3 s = transform()->position();
-  engine::Vector2 n{-(point.y - s.y), point.x - s.x};
-  n = n.magnitude() > 1e-5f ? n.normalized() : engine::Vector2::zero();
-  const engine::Vector3 m = (s + point) * 0.5f + engine::Vector3(n) * curve;
-  const engine::Vector3 controls[] = {s, m, point};
-  Bezier::GetBezier(controls, 3, 0.01f, path_);  // into the kept path: no new memory once it has grown
-  if (path_.empty()) path_.push_back(point);
+  Bezier::GetBow(transform()->position(), point, curve, path_);
   if (pathMovement) pathMovement->SetPath(path_, 0.0f, [this] { Explosive(); });
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include <engine/math/Vector2.h>
+
 namespace {
 float Factorial(int n) {
   float f = 1.0f;
@@ -43,4 +45,13 @@ void Bezier::GetBezier(const engine::Vector3* listPoint, std::size_t count, floa
     }
     out.push_back({x, y, z});
   }
+}
+
+void Bezier::GetBow(engine::Vector3 start, engine::Vector3 end, float bend, std::vector<engine::Vector3>& out) {
+  engine::Vector2 n{-(end.y - start.y), end.x - start.x};
+  n = n.magnitude() > 1e-5f ? n.normalized() : engine::Vector2::zero();
+  const engine::Vector3 middle = (start + end) * 0.5f + engine::Vector3(n) * bend;
+  const engine::Vector3 points[] = {start, middle, end};
+  GetBezier(points, 3, 0.01f, out);
+  if (out.empty()) out.push_back(end);
 }

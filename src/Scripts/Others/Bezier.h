@@ -16,4 +16,10 @@ class Bezier {
   // `count` control points; no other memory for up to kMaxPoints of them.
   static void GetBezier(const engine::Vector3* points, std::size_t count, float jump, std::vector<engine::Vector3>& out);
   static constexpr std::size_t kMaxPoints = 32;
+  // The bowed flight of a thrown or curving shot into `out`: the quadratic
+  // curve from `start` to `end` whose middle control point stands `bend`
+  // units to the left of the flight's midpoint (to the right when negative;
+  // on the midpoint when start and end meet), sampled every 0.01. Never
+  // empty: a path that would have no samples is the end point alone.
+  static void GetBow(engine::Vector3 start, engine::Vector3 end, float bend, std::vector<engine::Vector3>& out);
 };

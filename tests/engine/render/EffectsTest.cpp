@@ -201,6 +201,44 @@ TEST_F(EffectsTest, ParticleCollisionsCallBackThroughTheInjectedQuery) {
   EXPECT_EQ(ps->particleCount(), 1);
 }
 
+TEST_F(EffectsTest, AParticleThatLivesOnReportsEachObjectOncePerEntryWhenAsked) {
+  GameObject* a = GameObject::Create("A");
+  GameObject* b = GameObject::Create("B");
+  GameObject* o = GameObject::Create("PS");
+  auto* ps = o->AddComponent<ParticleEmitter>();
+  ps->playOnEnable = false;
+  ps->rateOverTime = 0;
+  ps->direction = 0, ps->arc = 0;
+  ps->speedMin = ps->speedMax = 10.0f;
+  ps->lifetimeMin = ps->lifetimeMax = 5.0f;
+  ps->killOnCollision = false;
+  ps->collideOncePerEntry = true;
+  ps->collisionMask = LayerMask::Of(4);
+  // A over [2, 4), nothing over [4, 5), A again over [5, 6), then B right after it.
+  ps->collisionQuery = [&](Vector2 p, float, LayerMask) -> GameObject* {
+    if ((p.x >= 2.0f && p.x < 4.0f) || (p.x >= 5.0f && p.x < 6.0f)) return a;
+    if (p.x >= 6.0f && p.x < 7.0f) return b;
+    return nullptr;
+  };
+  std::vector<std::pair<GameObject*, float>> hits;
+  ps->onCollision = [&](GameObject* other, Vector2 p) { hits.emplace_back(other, p.x); };
+  ps->Emit(1);
+  for (int i = 0; i < 70; ++i) ps->Simulate(0.01f);  // x = 0.1 .. 7.0
+  ASSERT_EQ(hits.size(), 3u) << "A, A again after leaving it, then B";
+  EXPECT_EQ(hits[0].first, a);
+  EXPECT_NEAR(hits[0].second, 2.0f, 0.11f);
+  EXPECT_EQ(hits[1].first, a);
+  EXPECT_NEAR(hits[1].second, 5.0f, 0.11f);
+  EXPECT_EQ(hits[2].first, b);
+  EXPECT_EQ(ps->particleCount(), 1) << "it lives on";
+  // A new particle starts touching nothing, even in the pool slot of an old one.
+  ps->Clear();
+  ps->Emit(1);
+  ps->collisionQuery = [&](Vector2, float, LayerMask) -> GameObject* { return b; };
+  ps->Simulate(0.01f);
+  EXPECT_EQ(hits.size(), 4u);
+}
+
 TEST_F(EffectsTest, ParticlesDrawAsOneItemOfTheAtlas) {
   GameObject* o = GameObject::Create("PS");
   auto* ps = o->AddComponent<ParticleEmitter>();

@@ -10,6 +10,7 @@
 #include <engine/core/Log.h>
 
 #include "GamePlay/Character/Hero/Hero_Data.h"
+#include "GamePlay/Character/Hero/Weapon/Talent_Attack.h"
 #include "GamePlay/Character/Hero/Weapon/Weapon_Attack.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"
@@ -62,11 +63,14 @@ TEST_F(TalentWeaponsScenarioTest, EveryHeroTakesEachOfferedTalentToLevelSixAndKe
       KeepAlive();
     }
     Seconds(5);
-    // (A magazine gun is off while it reloads: only the talent weapons are asked.)
+    // (A magazine gun is off while it reloads: only the talent weapons are
+    // asked; and the super cannon fires only while the cannon has a target,
+    // so of a talent weapon its switch is asked.)
     Weapon_Attack* main = Gun<Weapon_Attack>();
     for (Weapon_Attack* w : hero->GetComponentsInChildren<Weapon_Attack>(true)) {
       if (w != main) {
-        EXPECT_TRUE(w->active()) << w->gameObject()->name() << " fights once its talent is owned";
+        const auto* talent = dynamic_cast<const Talent_Attack*>(w);
+        EXPECT_TRUE(talent ? talent->activate : w->active()) << w->gameObject()->name() << " fights once its talent is owned";
       }
     }
     EXPECT_TRUE(errors.empty()) << (errors.empty() ? std::string() : errors.front());
@@ -119,7 +123,10 @@ class TalentWeaponsLookTest : public TalentWeaponsScenarioTest {
 
 TEST_F(TalentWeaponsLookTest, EveryTalentWeaponShowsItsOwnLook) {
   for (const char* s : {"talent_axe", "talent_bomb", "talent_drill", "talent_drill_super", "talent_blackhole",
-                        "talent_quake", "talent_energy_block"})
+                        "talent_quake", "talent_energy_block", "talent_laser_vortex", "talent_lightning_super",
+                        "talent_magnetic", "talent_magnetic_super", "talent_mine", "talent_mine_light",
+                        "talent_oil_bottle", "talent_rocket", "talent_rocket_super", "talent_rocket_shadow",
+                        "talent_rocket_pointer", "talent_saw", "talent_saw_super", "talent_slash_blade"})
     EXPECT_TRUE(engine::SpriteLibrary::Instance().Has(s)) << s;
   ASSERT_NE(StartHero(HeroID::throne), nullptr);
   KeepAlive();
@@ -130,7 +137,8 @@ TEST_F(TalentWeaponsLookTest, EveryTalentWeaponShowsItsOwnLook) {
   for (int i = 0; i < 10; ++i)
     PlaceEnemy({static_cast<float>(i % 5) * 2.5f - 5.0f, i < 5 ? 3.5f : -3.5f, 0}, 1e6f);
   for (TalentID t : {TalentID::axe, TalentID::blackHole, TalentID::drillShot, TalentID::earthquake,
-                     TalentID::energyBlock, TalentID::hellburn, TalentID::bigGun})
+                     TalentID::energyBlock, TalentID::hellburn, TalentID::bigGun, TalentID::lightning,
+                     TalentID::magnetic, TalentID::mines, TalentID::oilBottle, TalentID::rocket, TalentID::sawBlade})
     for (int level = 0; level < TalentDatabase::levelMax; ++level) GamePlay_Data::AddTalent(t);
   Frames(40);
   ASSERT_TRUE(render->Capture(after, w, h));

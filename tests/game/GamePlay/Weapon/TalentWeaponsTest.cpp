@@ -51,41 +51,16 @@
 #include "Scripts/Datas/Talents/EnergyDrinkDatabase.h"
 #include "Scripts/Datas/Talents/HellBurnDatabase.h"
 #include "Scripts/Datas/Talents/MagnetDatabase.h"
-#include "game/GamePlay/Weapon/WeaponStageFixture.h"
+#include "game/GamePlay/Weapon/TalentWeaponFixture.h"
 
 using engine::GameObject;
 using engine::Vector3;
 
 namespace {
 
-template <typename Record>
-const Record& RecordOf(TalentID id) {
-  const auto* r = dynamic_cast<const Record*>(ResourcesData::GetTalentDatabase(id));
-  EXPECT_NE(r, nullptr);
-  return *r;
-}
+using gametest::RecordOf;
 
-class TalentWeaponsTest : public gametest::WeaponStageFixture {
- public:
-  // The hero with its main gun put away, so that only the talents hurt.
-  GameObject* StartQuiet(HeroID id) {
-    if (!StartHero(id)) return nullptr;
-    Gun<Weapon_Attack>()->gameObject()->SetActive(false);
-    // Nor the shock wave of a talent reaching level 6.
-    hero->GetComponent<Hero_ShockWave>()->layerTarget = {};
-    return hero;
-  }
-  float HeroDamage() const { return hero->GetComponent<Hero_Data>()->currentData->damage; }
-  Hero_Data& HeroHealth() const { return *hero->GetComponent<Hero_Data>(); }
-  // Active objects carrying T, in the scene.
-  template <typename T>
-  std::vector<T*> Live() {
-    std::vector<T*> out;
-    for (T* s : eng().FindObjectsOfType<T>())
-      if (s->gameObject()->activeInHierarchy()) out.push_back(s);
-    return out;
-  }
-};
+class TalentWeaponsTest : public gametest::TalentWeaponFixture {};
 
 TEST_F(TalentWeaponsTest, EnergyDrinkHealsItsLevelsShareAtItsLevelsInterval) {
   const auto& record = RecordOf<EnergyDrinkDatabase>(TalentID::energyDrink);

@@ -20,7 +20,11 @@ class Missile_FindTarget : public Base_FindTarget {
   engine::GameObject* FindFirst();
 
   // Reorders `targets` in place (see the header comment); fewer than two stay as they are.
-  void SpreadOut(std::vector<engine::GameObject*>& targets);
+  void SpreadOut(std::vector<engine::GameObject*>& targets) { SpreadOut(targets, separation_); }
+  // The same for any list: the first stays first, and each next one is the
+  // remaining target farthest from all those already chosen (the earliest
+  // wins a tie). `separation` is working room, reused.
+  static void SpreadOut(std::vector<engine::GameObject*>& targets, std::vector<float>& separation);
 
  private:
   std::vector<float> separation_;  // reused by SpreadOut
