@@ -28,6 +28,7 @@
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"
 #include "GamePlay/Managers/GamePlay_SpawnEnemies.h"
 #include "GamePlay/UIs/ExpCatcher.h"
+#include "GamePlay/UIs/GamePlayTutorial_Stage.h"
 #include "GamePlay/Weapons/Boomerang.h"
 #include "GamePlay/Weapons/Bullet.h"
 #include "GamePlay/Weapons/BulletBouncing.h"
@@ -62,8 +63,10 @@ struct Stage {
     if (droneID != DroneID::none) GameDatas::UnlockDrone(droneID);
     GameDatas::droneSelected(droneID);
     scenes::StartStage(engine, 1);
-    // Diamonds raise the hero's level, and the talent board would pause the stage.
+    // Diamonds raise the hero's level, and the talent board would pause the
+    // stage; so would the first stage's lessons, waiting for the hero's skill.
     if (auto* exp = engine.FindObjectOfType<ExpCatcher>()) GameObject::Destroy(exp);
+    if (auto* lessons = engine.FindObjectOfType<GamePlayTutorial_Stage>(true)) lessons->gameObject()->SetActive(false);
     engine.StepFrames(5);
     if (auto* director = GamePlay_SpawnEnemies::Instance()) director->enabled(false);
     GamePlay_LoadCharacter* loader = GamePlay_LoadCharacter::Instance();
@@ -86,8 +89,8 @@ struct Stage {
       if (auto* m = e->GetComponent<Enemy_Motor>()) m->enabled(false);
       if (auto* at = e->GetComponent<Enemy_Attack>()) at->enabled(false);
     }
-    // Warm: pools, query buffers, routines, a few uses of the skill.
-    for (int i = 0; i < 1500; ++i) Step();
+    // Warm: pools, query buffers, routines, ten uses of the skill (a minute).
+    for (int i = 0; i < 3600; ++i) Step();
   }
   void Step() {
     if (skill && frame % kSkillEvery == 0) skill->Action();
@@ -117,17 +120,21 @@ void BM_StageDrone(benchmark::State& state) {
   long long frames = 0;
   long long uncounted = 0;
   double shotsAlive = 0;
+  benchalloc::tracing = benchalloc::TraceWanted();
   for (auto _ : state) {
     stage.Step();
     ++frames;
     if (frames % 30 == 0) {
       state.PauseTiming();
+      benchalloc::tracing = false;
       const long long counting = benchalloc::count.load();
       shotsAlive += stage.ShotsAlive();
       uncounted += benchalloc::count.load() - counting;
+      benchalloc::tracing = benchalloc::TraceWanted();
       state.ResumeTiming();
     }
   }
+  benchalloc::tracing = false;
   state.counters["allocs_per_frame"] =
       static_cast<double>(benchalloc::count.load() - before - uncounted) / static_cast<double>(frames > 0 ? frames : 1);
   state.counters["shots_alive"] = shotsAlive / static_cast<double>(frames / 30 > 0 ? frames / 30 : 1);

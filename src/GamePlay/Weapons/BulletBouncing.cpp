@@ -7,6 +7,11 @@
 
 void BulletBouncing::OnCreate() {
   if (!targetMovement) targetMovement = GetComponent<TargetMovement>();
+  // Every jump lists the crowd around the shot, and a drone's burst keeps
+  // hundreds of these in flight: room for a crowd from the start, so that a
+  // new shot's lists do not grow one jump at a time in later frames.
+  colliders_.reserve(kCrowd);
+  candidates_.reserve(kCrowd);
 }
 
 engine::Vector2 BulletBouncing::posCheck() const {

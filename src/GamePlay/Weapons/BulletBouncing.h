@@ -29,6 +29,7 @@ class BulletBouncing : public Base_FindTarget {
   void OnCreate() override;
 
  private:
+  static constexpr std::size_t kCrowd = 64;
   void Arrive();
   engine::Ref<engine::GameObject> target_;
   int spread_ = 0;

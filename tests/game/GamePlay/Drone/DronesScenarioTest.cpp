@@ -17,7 +17,9 @@
 #include "GamePlay/Weapons/ImmortalCircle.h"
 #include "GamePlay/Weapons/SuperBoom.h"
 #include "GamePlay/Weapons/TornadoStorm.h"
+#include "Scripts/Datas/Characters/HeroDatabase.h"
 #include "Scripts/Datas/ResourcesData.h"
+#include "Scripts/Others/AudioManager.h"
 #include "game/GamePlay/Drone/DroneStageFixture.h"
 
 namespace {
@@ -123,6 +125,53 @@ TEST_F(DronesScenarioTest, AfterAHeroChangeTheDroneFollowsTheNewHero) {
   EXPECT_EQ(drone->GetComponent<Drone_FollowHero>()->followed(), fresh);
   Seconds(5.0f);
   EXPECT_LT((DroneAt() - (fresh->transform().position() + Drone_FollowHero::offset)).magnitude(), 0.1f);
+}
+
+TEST_F(DronesScenarioTest, TheDroneButtonHasTheRecordsChargesAndReloadAndNeedsBothAlive) {
+  ASSERT_NE(StartDrone(DroneID::tornado), nullptr);
+  SkillLoader* button = Button();
+  const DroneData& stats = *Data()->currentData;
+  EXPECT_EQ(button->max, stats.maxSkill);
+  EXPECT_FLOAT_EQ(button->timeLoad, stats.timeLoadSkill);
+  EXPECT_EQ(button->Quantity(), stats.maxSkill);
+  StopAttacks();
+  auto* heroData = hero->GetComponent<Base_Data>();
+  auto* droneData = Data();
+  struct Case {
+    bool heroAlive, droneAlive;
+  } cases[] = {{false, true}, {true, false}, {false, false}};
+  for (const Case& c : cases) {
+    heroData->hp = c.heroAlive ? heroData->maxHp : 0.0f;
+    droneData->hp = c.droneAlive ? droneData->maxHp : 0.0f;
+    button->Select();
+    EXPECT_EQ(button->Quantity(), stats.maxSkill) << "a tap spends nothing unless both are alive";
+    EXPECT_EQ(Alive<TornadoStorm>(), 0);
+  }
+  heroData->hp = heroData->maxHp;
+  droneData->hp = droneData->maxHp;
+  button->Select();
+  EXPECT_EQ(button->Quantity(), stats.maxSkill - 1);
+  EXPECT_GT(Alive<TornadoStorm>(), 0);
+  // The charge comes back after the record's reload, in game time.
+  Seconds(stats.timeLoadSkill - 0.5f);
+  EXPECT_EQ(button->Quantity(), stats.maxSkill - 1);
+  Seconds(1.0f);
+  EXPECT_EQ(button->Quantity(), stats.maxSkill);
+}
+
+// The sound service plays a key again only 0.15 s after it last played it,
+// so a refused play tells that the skill has just played it.
+TEST_F(DronesScenarioTest, TheSkillSpeaksWithTheHerosSkillVoiceWhenVoicesAreOn) {
+  for (bool voice : {true, false}) {
+    SCOPED_TRACE(voice);
+    ASSERT_NE(StartDrone(DroneID::zita), nullptr);
+    GameDatas::IsVoice(voice);
+    const std::string& clip = ResourcesData::GetHeroDatabase(HeroID::zane)->voiceSkill;
+    ASSERT_FALSE(clip.empty());
+    Seconds(0.5f);
+    drone->GetComponent<Drone_Skill>()->Action();
+    EXPECT_EQ(AudioManager::PlaySoundStatic(clip) == nullptr, voice);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include <engine/core/Time.h>
 #include <engine/math/Mathf.h>
 #include <engine/scene/GameObject.h>
 
@@ -178,6 +179,11 @@ TEST_F(DronesTest, CrazesSkillThrowsTwoShellsAFrameOnATurningCircleForItsTime) {
     EXPECT_NEAR(b.x, -3.0f, 1.05f);
     EXPECT_LE(std::fabs(a.y), 1.05f);
     EXPECT_LE(std::fabs(b.y), 1.05f);
+    // While the stage stands still it throws nothing (and its time stands still too).
+    engine::Time::timeScale(0.0f);
+    EXPECT_TRUE((Launches<BulletCurve>([] {}, 1.0f).empty()));
+    engine::Time::timeScale(1.0f);
+    EXPECT_FALSE((Launches<BulletCurve>([] {}, 0.05f).empty()));
     // It stops at the end of its time.
     Seconds(0.5f);
     auto late = Launches<BulletCurve>([] {}, 0.5f);

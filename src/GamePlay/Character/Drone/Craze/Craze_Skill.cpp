@@ -28,20 +28,26 @@ engine::Routine Craze_Skill::IEAction(float timeSkill) {
 engine::Routine Craze_Skill::IEFire(float damage) {
   float a = 0.0f;
   for (;;) {
-    for (float side : {1.0f, -1.0f}) {
-      const engine::Vector3 at = transform()->position();
-      auto* shell = DroneShots::Take<BulletCurve>(bulletSource, at);
-      if (!shell) continue;
-      shell->damager = Damager(damage, this);
-      shell->curve = engine::Random::Range(-3.0f, 3.0f);
-      shell->Range = rangeExplosive;
-      shell->layerTarget = layerTarget;
-      const float u = engine::Random::Range(-1.0f, 1.0f);
-      const float v = engine::Random::Range(-1.0f, 1.0f);
-      shell->Fire(at + engine::Vector3{std::cos(a), std::sin(a), 0.0f} * (side * radius) +
-                  engine::Vector3{u * rangeFire, v * rangeFire, 0.0f});
+    // Only frames in which game time passes throw: while the stage stands
+    // still (a board, the lesson's wait) the skill's time does not run out,
+    // and shells thrown every frame would pile up without moving.
+    const float dt = engine::Time::deltaTime();
+    if (dt > 0.0f) {
+      for (float side : {1.0f, -1.0f}) {
+        const engine::Vector3 at = transform()->position();
+        auto* shell = DroneShots::Take<BulletCurve>(bulletSource, at);
+        if (!shell) continue;
+        shell->damager = Damager(damage, this);
+        shell->curve = engine::Random::Range(-3.0f, 3.0f);
+        shell->Range = rangeExplosive;
+        shell->layerTarget = layerTarget;
+        const float u = engine::Random::Range(-1.0f, 1.0f);
+        const float v = engine::Random::Range(-1.0f, 1.0f);
+        shell->Fire(at + engine::Vector3{std::cos(a), std::sin(a), 0.0f} * (side * radius) +
+                    engine::Vector3{u * rangeFire, v * rangeFire, 0.0f});
+      }
+      a += dt * speedRotate;
     }
-    a += engine::Time::deltaTime() * speedRotate;
     co_await engine::Wait::NextFrame();
   }
 }

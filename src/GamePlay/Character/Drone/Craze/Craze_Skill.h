@@ -4,6 +4,7 @@
 // speedRotate radians a second; each shell bows at random up to 3 to either
 // side, lands within rangeFire of its point and explodes in a circle of
 // rangeExplosive with the skill's damage. Using it again starts it afresh.
+// While the stage stands still it throws nothing.
 #include <engine/routine/Routine.h>
 #include <engine/scene/Layers.h>
 #include <engine/scene/Template.h>

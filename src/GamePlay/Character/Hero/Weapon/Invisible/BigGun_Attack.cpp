@@ -19,6 +19,7 @@ void BigGun_Attack::OnCreate() {
   Weapon_Attack::OnCreate();
   database = dynamic_cast<const BigGunDatabase*>(ResourcesData::GetTalentDatabase(TalentID::bigGun));
   guns.reserve(8);
+  clearing_.reserve(8);
 }
 
 void BigGun_Attack::OnStart() {
@@ -55,17 +56,13 @@ void BigGun_Attack::RemoveGun(engine::GameObject* gun) {
 }
 
 void BigGun_Attack::ClearGuns() {
-  while (!guns.empty()) {
-    engine::GameObject* gun = guns.front();
-    auto* life = gun->GetComponent<MiniGun_Life>();
-    if (life && life->onDestroyed) {
-      life->DestroyGun();  // its onDestroyed is RemoveGun
-      // Never loop on a turret whose callback was replaced.
-      if (!guns.empty() && guns.front() == gun) guns.erase(guns.begin());
-    } else {
-      guns.erase(guns.begin());
-    }
-  }
+  // Each turret's end calls back into RemoveGun, which changes the list: walk
+  // a copy of it (its room reused), the list emptied first.
+  clearing_.assign(guns.begin(), guns.end());
+  guns.clear();
+  for (engine::GameObject* gun : clearing_)
+    if (auto* life = gun->GetComponent<MiniGun_Life>(); life && life->onDestroyed) life->DestroyGun();
+  clearing_.clear();
 }
 
 void BigGun_Attack::Attack() {

@@ -44,4 +44,5 @@ class BigGun_Attack : public Weapon_Attack {
   engine::Routine IEPlace();
   void OnTalentChanged(const std::any& payload);
   engine::RoutineHandle placing_;
+  std::vector<engine::GameObject*> clearing_;  // the copy ClearGuns walks
 };
