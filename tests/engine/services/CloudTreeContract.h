@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -41,10 +42,13 @@ class CloudTreeContract : public ::testing::Test {
     for (auto& c : clients_) c->Poll();
     backend_.Idle();
   }
+  // Bounded in time, not in polls: a loaded machine (sanitizers, a busy database) answers a
+  // large write later, not never.
   template <typename T>
-  void Await(const Task<T>& task, int maxPolls = 2000) {
-    for (int i = 0; i < maxPolls && !task.IsDone(); ++i) PollAll();
-    ASSERT_TRUE(task.IsDone()) << "request never ended";
+  void Await(const Task<T>& task) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!task.IsDone() && std::chrono::steady_clock::now() < deadline) PollAll();
+    ASSERT_TRUE(task.IsDone()) << "request never ended (30 s)";
   }
   template <typename T>
   static void ExpectOk(const Task<T>& task) {
