@@ -33,14 +33,6 @@ namespace ui = engine::ui;
 namespace scenes {
 namespace {
 
-std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
-
-ui::Label* Centered(ui::Label* label) {
-  label->hAlign = ui::Label::HAlign::Center;
-  label->vAlign = ui::Label::VAlign::Middle;
-  return label;
-}
-
 // A badge showing rank 1 until told otherwise, with its lock mark.
 ArenaRankUI* MakeBadge(const std::string& name, Transform* parent, Vector2 pos, float size) {
   auto* root = MakeRect(name, parent, pos, {size, size})->gameObject();

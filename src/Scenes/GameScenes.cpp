@@ -25,8 +25,6 @@ namespace ui = engine::ui;
 namespace scenes {
 
 namespace {
-std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
-
 void BuildPolicyBoard(Transform* boards) {
   auto* board = MakeStretched("BoardPolicy", boards)->gameObject();
   board->AddComponent<ui::Image>()->color({0.02f, 0.03f, 0.08f, 0.6f});

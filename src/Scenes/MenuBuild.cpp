@@ -16,14 +16,6 @@ namespace ui = engine::ui;
 
 namespace scenes {
 
-std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
-
-ui::Label* Centered(ui::Label* label) {
-  label->hAlign = ui::Label::HAlign::Center;
-  label->vAlign = ui::Label::VAlign::Middle;
-  return label;
-}
-
 ui::RectTransform* Anchored(const std::string& name, Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
                             Vector2 pivot, Vector2 pos, Vector2 size) {
   auto* rt = MakeRect(name, parent, pos, size);

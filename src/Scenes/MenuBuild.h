@@ -13,8 +13,6 @@
 
 namespace scenes {
 
-std::string Text(const char* key);
-engine::ui::Label* Centered(engine::ui::Label* label);
 // A rect anchored between two anchor points of its parent.
 engine::ui::RectTransform* Anchored(const std::string& name, engine::Transform* parent, engine::Vector2 anchorMin,
                                     engine::Vector2 anchorMax, engine::Vector2 pivot, engine::Vector2 pos,

@@ -156,6 +156,14 @@ ui::Image* MakeImage(const std::string& name, Transform* parent, Vector2 pos, Ve
   return image;
 }
 
+std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
+
+ui::Label* Centered(ui::Label* label) {
+  label->hAlign = ui::Label::HAlign::Center;
+  label->vAlign = ui::Label::VAlign::Middle;
+  return label;
+}
+
 ui::Label* MakeLabel(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, const std::string& text,
                      float fontSize, Color color) {
   auto* label = MakeRect(name, parent, pos, size)->gameObject()->AddComponent<ui::Label>();

@@ -46,6 +46,10 @@ engine::ui::Image* MakeImage(const std::string& name, engine::Transform* parent,
 engine::ui::Label* MakeLabel(const std::string& name, engine::Transform* parent, engine::Vector2 pos,
                              engine::Vector2 size, const std::string& text, float fontSize,
                              engine::Color color = engine::Color::white());
+// The current language's text for `key`.
+std::string Text(const char* key);
+// `label`, its text centred both ways.
+engine::ui::Label* Centered(engine::ui::Label* label);
 // A button with a centred caption; `onClick` runs on a click.
 engine::ui::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 pos,
                                engine::Vector2 size, const std::string& sprite, engine::Color color,

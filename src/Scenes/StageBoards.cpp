@@ -34,18 +34,10 @@ namespace {
 const Color kCard = Color::FromBytes(48, 60, 104);
 const Color kPurple = Color::FromBytes(150, 90, 220);
 
-std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
-
 GameObject* MakeBoard(const char* name, Transform* boards) {
   auto* board = MakeStretched(name, boards)->gameObject();
   board->AddComponent<ui::Image>()->color(palette::dim);
   return board;
-}
-
-ui::Label* Centered(ui::Label* label) {
-  label->hAlign = ui::Label::HAlign::Center;
-  label->vAlign = ui::Label::VAlign::Middle;
-  return label;
 }
 
 ui::Label* Title(Transform* parent, Vector2 pos, const std::string& text, float size = 44, float width = 900) {

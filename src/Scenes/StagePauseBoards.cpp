@@ -26,14 +26,6 @@ namespace scenes {
 namespace {
 
 
-std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
-
-ui::Label* Centered(ui::Label* label) {
-  label->hAlign = ui::Label::HAlign::Center;
-  label->vAlign = ui::Label::VAlign::Middle;
-  return label;
-}
-
 // A box with a check mark and its caption to the right.
 ui::Toggle* MakeToggle(const char* name, Transform* parent, Vector2 pos, const char* key, ui::ToggleGroup* group = nullptr) {
   auto* box = MakeImage(name, parent, pos, {52, 52}, "rounded_panel", Color::FromBytes(20, 26, 48));

@@ -18,8 +18,6 @@ namespace ui = engine::ui;
 namespace scenes {
 namespace {
 
-std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
-
 // A speech panel across the top of the screen over a clear board: the stage
 // stays in sight (the movement lesson shows the stick through it) and the
 // board still takes the taps meant for the stage's buttons.

@@ -26,8 +26,6 @@ namespace {
 constexpr int kSlots = 8;
 constexpr float kWheelRadius = 192.0f;
 
-std::string Text(const char* key) { return language::LanguageManager::GetText(key); }
-
 ui::Label* Heading(Transform* parent, float y, const std::string& key) {
   auto* title = MakeLabel("Title", parent, {0, y}, {660, 70}, "<b>" + Text(key.c_str()) + "</b>", 44, palette::gold);
   title->hAlign = ui::Label::HAlign::Center;

@@ -13,6 +13,7 @@
 #include "GamePlay/Managers/StageOnline.h"
 #include "GamePlay/Managers/StageResult.h"
 #include "GamePlay/Managers/StageWave.h"
+#include "Scripts/Arena/ArenaSetup.h"
 #include "Scripts/Datas/Equipments/EquipmentValues.h"
 #include "Scripts/Datas/GameSetup.h"
 #include "Scripts/Datas/GameTournamentSetup.h"
@@ -31,7 +32,7 @@ TEST_F(StaticResetTest, EveryHolderJoinsTheRegistry) {
         "GameTournamentSetup", "RemoteConfigClient", "RealtimeDatabaseManager", "GraphicManager", "Link",
         "StageResult", "StageOnline", "StageWave", "WatchInterstitial", "AdsManagerID", "TimeOnline", "AdsManager",
         "GamePurchaser", "GameAnalytics", "ResourcesData", "GameMenu_Controller", "GameNotice", "EquipmentValues",
-        "EnemyScaling"}) {
+        "ArenaSetup"}) {
     EXPECT_EQ(std::count(names.begin(), names.end(), holder), 1) << holder;
   }
   const auto downloaders = std::count_if(names.begin(), names.end(), [](const std::string& n) {
@@ -49,7 +50,7 @@ TEST_F(StaticResetTest, OneResetPutsStateBack) {
   StageWave::Install([] { return true; }, [] { return 12.0f; });
   GameMenu_Controller::AddAction(MenuAction::upgrade);
   EquipmentValues::current.percentageHp = 50;
-  EnemyScaling::InstallArenaRank([] { return 9; });
+  ArenaSetup::rankCurrent = 9;
 
   ResetStatics();
   EXPECT_EQ(GameSetup::stageSelected, 1);

@@ -12,6 +12,7 @@
 
 #include "GamePlay/Character/Enemy/Boss_Controller.h"
 #include "GamePlay/Character/Enemy/EnemyScaling.h"
+#include "Scripts/Arena/ArenaSetup.h"
 #include "GamePlay/Character/Enemy/Enemy_Destroyed.h"
 #include "GamePlay/Character/Enemy/IBossAction.h"
 #include "GamePlay/Managers/GamePlay_SpawnEnemies.h"
@@ -69,6 +70,24 @@ TEST_F(EnemiesTest, ContactDamageByStageAndMode) {
   bool changed = true;
   EnemyScaling::ContactDamage(100.0f, 0.2f, GameMode::tryHero, 4, 3, GameLevel::normal, changed);
   EXPECT_FALSE(changed) << "a hero trial keeps the damage it had (none for a new enemy)";
+}
+
+TEST_F(EnemiesTest, ArenaEnemiesGrowWithTheRoomsRank) {
+  // rankCurrent is what the Arena board showed last; 0 means it showed none.
+  const struct {
+    int rankCurrent;
+    float health;   // 100 at wave 2: x (wave + 2 x rank - 2)
+    float contact;  // 100 at wave 2: x wave x rank
+  } cases[] = {{0, 200.0f, 200.0f}, {1, 200.0f, 200.0f}, {4, 800.0f, 800.0f}, {10, 2000.0f, 2000.0f}};
+  for (const auto& c : cases) {
+    ArenaSetup::rankCurrent = c.rankCurrent;
+    bool changed = false;
+    EXPECT_NEAR(EnemyScaling::ScaleHealth(100.0f, GameMode::arena, 1, 2, GameLevel::normal, changed), c.health, 0.01f)
+        << "rank " << c.rankCurrent;
+    EXPECT_NEAR(EnemyScaling::ContactDamage(100.0f, 0.2f, GameMode::arena, 1, 2, GameLevel::normal, changed),
+                c.contact, 0.01f)
+        << "rank " << c.rankCurrent;
+  }
 }
 
 TEST_F(EnemiesTest, DropChanceFallsWithDiamondsOnTheMap) {

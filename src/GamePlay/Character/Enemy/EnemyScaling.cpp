@@ -1,6 +1,8 @@
 #include "GamePlay/Character/Enemy/EnemyScaling.h"
 
-#include <engine/core/StaticState.h>
+#include <algorithm>
+
+#include "Scripts/Arena/ArenaSetup.h"
 
 float EnemyScaling::DifficultyFactor(GameLevel level) {
   switch (level) {
@@ -75,6 +77,4 @@ float EnemyScaling::ContactDamage(float damage, float ratioDamageWithStage, Game
   }
 }
 
-namespace {
-[[maybe_unused]] const bool kJoined = engine::StaticState::Join("EnemyScaling", [] { EnemyScaling::InstallArenaRank(nullptr); });
-}  // namespace
+int EnemyScaling::ArenaRank() { return std::max<int>(ArenaSetup::rankMin, ArenaSetup::rankCurrent); }

@@ -3,8 +3,6 @@
 // difficulty. All of it in single precision, in the order the factors are
 // applied, so that results such as 5.544 or 3.65 come out as the designers
 // tuned them.
-#include <functional>
-
 #include "Scripts/Datas/GameLevel.h"
 #include "Scripts/Datas/GameMode.h"
 
@@ -26,10 +24,7 @@ class EnemyScaling {
   static float ContactDamage(float damage, float ratioDamageWithStage, GameMode mode, int stage, int wave,
                              GameLevel level, bool& changed);
 
-  // The arena rank of the player's room (1 until the arena installs its own).
-  static int ArenaRank() { return arenaRank_ ? arenaRank_() : 1; }
-  static void InstallArenaRank(std::function<int()> rank) { arenaRank_ = std::move(rank); }
-
- private:
-  static inline std::function<int()> arenaRank_;
+  // The arena rank of the player's room, as the Arena board showed it last
+  // (1 before it showed one).
+  static int ArenaRank();
 };
