@@ -595,32 +595,35 @@ LibraryState& Library() {
 }
 }  // namespace
 
-std::shared_ptr<const AnimatorController> AnimationLibrary::Controller(std::string_view name) {
-  LibraryState& lib = Library();
-  std::lock_guard lock(lib.mutex);
-  if (auto it = lib.controllers.find(name); it != lib.controllers.end()) return it->second;
+namespace {
+// The cached entry `name` of `cache`, loaded from anim/<name><suffix> on first use
+// (the caller holds the library's lock); a file that does not load is logged and
+// answered with null, and tried again next time.
+template <class T, class Load>
+std::shared_ptr<const T> Cached(std::map<std::string, std::shared_ptr<const T>, std::less<>>& cache,
+                                std::string_view name, const char* suffix, Load load) {
+  if (auto it = cache.find(name); it != cache.end()) return it->second;
   std::string error;
-  auto c = AnimationLoader::LoadControllerFile("anim/" + std::string(name) + ".controller.json", &error);
-  if (!c) {
+  auto loaded = load("anim/" + std::string(name) + suffix, &error);
+  if (!loaded) {
     Log::Error("animation: " + error);
     return nullptr;
   }
-  lib.controllers.emplace(std::string(name), c);
-  return c;
+  cache.emplace(std::string(name), loaded);
+  return loaded;
+}
+}  // namespace
+
+std::shared_ptr<const AnimatorController> AnimationLibrary::Controller(std::string_view name) {
+  LibraryState& lib = Library();
+  std::lock_guard lock(lib.mutex);
+  return Cached(lib.controllers, name, ".controller.json", AnimationLoader::LoadControllerFile);
 }
 
 std::shared_ptr<const SkeletonData> AnimationLibrary::Skeleton(std::string_view name) {
   LibraryState& lib = Library();
   std::lock_guard lock(lib.mutex);
-  if (auto it = lib.skeletons.find(name); it != lib.skeletons.end()) return it->second;
-  std::string error;
-  auto s = AnimationLoader::LoadSkeletonFile("anim/" + std::string(name) + ".skeleton.json", &error);
-  if (!s) {
-    Log::Error("animation: " + error);
-    return nullptr;
-  }
-  lib.skeletons.emplace(std::string(name), s);
-  return s;
+  return Cached(lib.skeletons, name, ".skeleton.json", AnimationLoader::LoadSkeletonFile);
 }
 
 void AnimationLibrary::Add(std::string name, std::shared_ptr<const AnimatorController> controller) {
