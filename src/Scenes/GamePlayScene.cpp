@@ -44,7 +44,7 @@
 #include "GamePlay/UIs/CountHostageVeryHardCatcher.h"
 #include "GamePlay/UIs/ExpCatcher.h"
 #include "GamePlay/UIs/GamePlayTutorial_Stage.h"
-#include "GamePlay/UIs/Hand.h"
+#include "Scripts/Others/Hand.h"
 #include "GamePlay/UIs/GoldCatcher.h"
 #include "GamePlay/UIs/SkillDroneHint.h"
 #include "GamePlay/UIs/SupportItemActivate.h"

@@ -32,7 +32,7 @@
 #include "GamePlay/Weapons/Laser.h"
 #include "GamePlay/Weapons/LaserReflection.h"
 #include "GamePlay/Weapons/LightningStrike.h"
-#include "GamePlay/Weapons/Line.h"
+#include "Scripts/Others/Line.h"
 #include "GamePlay/Weapons/MatrixBullet.h"
 #include "GamePlay/Weapons/PointerConnect.h"
 #include "GamePlay/Weapons/PointerLightning.h"

@@ -103,8 +103,10 @@ void GameMenu_Controller::PopSaleHero() {
     PopOffer(BoardID::saleHeroCelen, "BoardSaleHeroCelen");
     return;
   }
-  if (!GameDatas::IsActivateBoard(BoardID::saleHeroAutobot) || !HeroLocked(HeroID::autobot)) return;
-  if (Passed(GameDatas::GetTimePopBoard(BoardID::saleHeroAutobot))) {
+  // Autobot before Throne; a bought or owned Autobot leaves the Throne offer
+  // its turn, so buying one offer never silences the next for good.
+  if (GameDatas::IsActivateBoard(BoardID::saleHeroAutobot) && HeroLocked(HeroID::autobot) &&
+      Passed(GameDatas::GetTimePopBoard(BoardID::saleHeroAutobot))) {
     PopOffer(BoardID::saleHeroAutobot, "BoardSaleHeroAutobot");
     return;
   }

@@ -7,7 +7,7 @@
 #include "GamePlay/Joystick/Joystick.h"
 #include "GamePlay/Managers/GamePlay_Controller.h"
 #include "GamePlay/Managers/GamePlay_SpawnEnemies.h"
-#include "GamePlay/UIs/Hand.h"
+#include "Scripts/Others/Hand.h"
 #include "GamePlay/UIs/SkillLoader.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
 #include "Scripts/BoardUIs/Popup_UIs.h"

@@ -174,6 +174,7 @@ TEST_F(MenuDronesVehiclesTest, EverySpriteTheCollectionShowsIsInTheLibrary) {
   for (const auto& d : ResourcesData::GetDroneDatabases()) {
     names.push_back(d->icon);
     names.push_back(d->iconSkill);
+    names.push_back(d->largeImage);  // the drone offer's picture
   }
   for (const auto& v : ResourcesData::GetVehicleDatabases()) names.push_back(v->largeImage);
   for (const auto& e : ResourcesData::GetEquipmentDatabases()) names.push_back(e->icon);

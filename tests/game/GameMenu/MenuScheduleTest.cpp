@@ -149,13 +149,15 @@ TEST_F(MenuScheduleTest, OneHeroOfferAtMostInItsOrder) {
     bool autobotOwned;
     bool autobotDue;
     Boards expected;
+    bool throneOwned = false;
   };
   const Case cases[] = {
       {"Megan while shown fewer than four times", 3, true, false, true, {"BoardSaleHeroMegan"}},
       {"then Celen", 4, true, false, true, {"BoardSaleHeroCelen"}},
       {"then Autobot", 4, false, false, true, {"BoardSaleHeroAutobot"}},
-      {"an owned Autobot ends the search: no Throne", 4, false, true, true, {}},
+      {"an owned Autobot leaves the turn to Throne", 4, false, true, true, {"BoardSaleHeroThrone"}},
       {"Throne when Autobot waits", 4, false, false, false, {"BoardSaleHeroThrone"}},
+      {"both owned: no hero offer", 4, false, true, true, {}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -171,6 +173,7 @@ TEST_F(MenuScheduleTest, OneHeroOfferAtMostInItsOrder) {
     GameDatas::SetCountPopBoard(BoardID::saleHeroMegan, c.meganPops);
     GameDatas::SetTimePopBoard(BoardID::saleHeroCelen, c.celenDue ? now.AddSeconds(-1) : now.AddHours(1));
     if (c.autobotOwned) GameDatas::UnlockHero(HeroID::autobot);
+    if (c.throneOwned) GameDatas::UnlockHero(HeroID::throne);
     GameDatas::SetTimePopBoard(BoardID::saleHeroAutobot, c.autobotDue ? DateTime() : now.AddHours(1));
     RunSchedule();
     EXPECT_EQ(opened, c.expected);

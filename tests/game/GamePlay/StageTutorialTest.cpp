@@ -16,7 +16,7 @@
 #include "GamePlay/Joystick/Joystick.h"
 #include "GamePlay/Managers/GamePlay_SpawnEnemies.h"
 #include "GamePlay/UIs/GamePlayTutorial_Stage.h"
-#include "GamePlay/UIs/Hand.h"
+#include "Scripts/Others/Hand.h"
 #include "GamePlay/UIs/SkillLoader.h"
 #include "Scripts/Loading/LoadingManager.h"
 #include "Scripts/Others/TextRuner.h"

@@ -27,7 +27,7 @@
 #include "GamePlay/UIs/LoaderBar.h"
 #include "GamePlay/Weapons/Bullet.h"
 #include "GamePlay/Weapons/Burn.h"
-#include "GamePlay/Weapons/Line.h"
+#include "Scripts/Others/Line.h"
 #include "Scripts/Datas/Characters/VehicleHealData.h"
 #include "Scripts/Datas/GameSetup.h"
 #include "game/GamePlay/Weapon/WeaponStageFixture.h"

@@ -1,7 +1,7 @@
 #include "GamePlay/Character/Vehicle/Vehicle_Lightning_Attack.h"
 
 #include "GamePlay/Character/IDamageable.h"
-#include "GamePlay/Weapons/Line.h"
+#include "Scripts/Others/Line.h"
 #include "Scripts/ObjectPooling/PoolingManager.h"
 
 void Vehicle_Lightning_Attack::Attack(engine::GameObject& t) {

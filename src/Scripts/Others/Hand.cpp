@@ -1,4 +1,4 @@
-#include "GamePlay/UIs/Hand.h"
+#include "Scripts/Others/Hand.h"
 
 #include <engine/anim/Animator.h>
 #include <engine/core/Time.h>

@@ -1,4 +1,4 @@
-#include "GamePlay/Weapons/Line.h"
+#include "Scripts/Others/Line.h"
 
 #include <engine/math/Quaternion.h>
 #include <engine/math/Vector2.h>
