@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <engine/services/SqlitePrefStore.h>
@@ -13,6 +14,7 @@
 #include "Scenes/SceneUi.h"
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Datas/QuestValue.h"
+#include "Scripts/Datas/Quests/QuestData.h"
 #include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Language/LanguageManager.h"
 #include "Scripts/Others/Backup/BackupStruct.h"
@@ -41,6 +43,14 @@ std::unique_ptr<ResourcesData> SmallRegistry() {
   later->comingSoon = true;
   r->vehicleDatabases.push_back(std::move(later));
   r->itemDatabases.push_back(ItemDatabase::Create(ItemID::meteor));
+  // A daily counting quest (with its baseline) and a battle quest of another kind.
+  for (auto [kind, type, name] : {std::tuple{"QuestKillEnemiesData", QuestType::daily, "QuestKill"},
+                                  std::tuple{"Quest3StarStageData", QuestType::battle, "QuestData2"}}) {
+    auto quest = QuestData::Create(kind);
+    quest->questType = type;
+    quest->name = name;
+    r->questDatas.push_back(std::move(quest));
+  }
   return r;
 }
 
@@ -152,6 +162,9 @@ TEST_F(CloudBackupTest, TheRecordGathersEveryKeyInOrderWithItsDefault) {
                    // an owned piece that was never equipped: slot -1
                    {"LevelEquipmentrocketr7", 1}, {"RankEquipmentrocketr7", 1}, {"UsedEquipmentrocketr7", -1},
                    {"LevelVehiclemachineGun", 1}, {"QuantityItemmeteor", 1}, {"LevelItemmeteor", 1},
+                   {"ClaimedQuestdailyQuestKill", 0}, {"ClaimedByAdsQuestdailyQuestKill", 0},
+                   {"BaselineQuestdailyQuestKill", -1}, {"ClaimedQuestbattleQuestData2", 0},
+                   {"ClaimedByAdsQuestbattleQuestData2", 0},
                    {"CountStageWinQuest", 0}, {"CountUseItemQuest", 0}, {"CountEarnCrystalQuest", 0},
                    {"CountEarnNewStarQuest", 0}, {"CountKillEnemiesQuest", 0}, {"CountLoginQuest", 1},
                    {"CountUseCrystalQuest", 0}, {"CountWinContinuousStageQuest", 0}, {"CountCompleteAllQuest", 0}});
@@ -170,7 +183,8 @@ TEST_F(CloudBackupTest, TheRecordGathersEveryKeyInOrderWithItsDefault) {
                                  "TimeLifeBoxReserve", "TimeAdsReward", "TimePopRemoveAds", "TimeRewardOvertime",
                                  "TimeShopVideo", "TimeFirstOpen", "HeroesTeamraphen", "ListEquipmentgun",
                                  "ListEquipmentrocket", "ListEquipmentcore", "ListEquipmentarmor",
-                                 "ListEquipmentmotor", "ListEquipmentwheel"});
+                                 "ListEquipmentmotor", "ListEquipmentwheel", "DateTimeTargetdailyQuestKill",
+                                 "DateTimeTargetbattleQuestData2"});
   ASSERT_EQ(record.keysString.size(), strings.size());
   auto text = [&](const std::string& key) {
     for (const auto& [k, v] : record.keysString)

@@ -131,9 +131,17 @@ void GameMenu_Controller::PopRate() {
   GameDatas::SetCountPopBoard(BoardID::rate, engine::SatAdd(GameDatas::GetCountPopBoard(BoardID::rate), 1));
 }
 
-// The quest board opens when two quests wait to be claimed; the quests come
-// with their own board, and until then none waits.
-void GameMenu_Controller::PopQuest() {}
+// The quest board opens when two quests wait to be claimed. The quests are
+// read as they stand: the daily reset runs when the board lists them.
+void GameMenu_Controller::PopQuest() {
+  if (GameDatas::StageCurrent() < 3) return;
+  int claimable = 0;
+  for (const auto& quest : ResourcesData::GetQuestDatas())
+    if (quest && quest->canClaim() && ++claimable >= 2) {
+      Open("BoardQuest");
+      return;
+    }
+}
 
 void GameMenu_Controller::PopRanking() {
   if (GameSetup::gameMode == GameMode::arena) Open("BoardArena");

@@ -90,6 +90,7 @@ class ResourcesData::Loader {
       // Positional: a faulty rank keeps its place with no reward.
       out_.arenaReward.rewardRanks.push_back(r.ok() ? std::move(row) : ArenaReward::RewardRank{});
     }, true);
+    ReadArray("quests.json", "name", [this](ContentReader& r, const Json& j) { Quest(r, j); });
     CheckCompleteness();
     ReportPending();
   }
@@ -212,6 +213,23 @@ class ResourcesData::Loader {
     gift->Read(r);
     if (r.ok() && FindGift(gift->name)) r.Error("a gift named \"" + gift->name + "\" is already listed");
     Keep(r, out_.gifts, std::move(gift));
+  }
+
+  void Quest(ContentReader& r, const Json&) {
+    const std::string kind = r.Text("kind");
+    if (!r.ok()) return;
+    auto quest = QuestData::Create(kind);
+    if (!quest) {
+      r.Error("unknown quest kind \"" + kind + "\" in field \"kind\"");
+      return;
+    }
+    quest->Read(r, Packs(r, "giftPacks"));
+    // Two records of one tab with one name would share their saved state.
+    if (r.ok())
+      for (const auto& other : out_.questDatas)
+        if (other->questType == quest->questType && other->name == quest->name)
+          r.Error("a " + ToString(quest->questType) + " quest named \"" + quest->name + "\" is already listed");
+    Keep(r, out_.questDatas, std::move(quest));
   }
 
   const Gift* FindGift(const std::string& name) const {
@@ -391,6 +409,7 @@ const DataSpawnEnemies* ResourcesData::GetDataSpawnEnemiesTournament() {
   return At(Instance().dataSpawnEnemiesTournament, 0);
 }
 const DataSpawnEnemies* ResourcesData::GetDataSpawnEnemiesTryHero() { return At(Instance().dataSpawnEnemiesTryHero, 0); }
+const ResourcesData::List<QuestData>& ResourcesData::GetQuestDatas() { return Instance().questDatas; }
 const ResourcesData::List<HeroDatabase>& ResourcesData::GetHeroDatabases() { return Instance().heroDatabases; }
 const HeroDatabase* ResourcesData::GetHeroDatabase(HeroID heroID) {
   return First(Instance().heroDatabases, [=](const HeroDatabase& h) { return h.heroID == heroID; });

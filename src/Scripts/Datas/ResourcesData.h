@@ -12,6 +12,7 @@
 //   victory_rewards.json (one per stage, in stage order),
 //   zone_rewards.json (one object: {"zoneRewardStructs": [...]}),
 //   arena_rewards.json (one row per Arena rank, from rank 1),
+//   quests.json (each with its "kind": the quest record family),
 //   pending_templates.json ({"templates": [names]}).
 //
 // Loading is strict (see ContentReader): a record with a fault is reported
@@ -44,6 +45,7 @@
 #include "Scripts/Datas/Gifts/ZoneReward.h"
 #include "Scripts/Datas/Items/ItemDatabase.h"
 #include "Scripts/Datas/Maps/MapDatabase.h"
+#include "Scripts/Datas/Quests/QuestData.h"
 #include "Scripts/Datas/SpawnEnemies/DataSpawnEnemies.h"
 #include "Scripts/Datas/Talents/TalentDatabase.h"
 
@@ -91,6 +93,8 @@ class ResourcesData {
   static const ZoneReward* GetZoneReward();
   // The Arena's rewards by rank and place (every rank has its row).
   static const ArenaReward& GetArenaReward();
+  // The quests, in their authored order (the board lists them so).
+  static const List<QuestData>& GetQuestDatas();
 
   List<TalentDatabase> talentDatabases;
   List<DataSpawnEnemies> dataSpawnEnemies;
@@ -107,6 +111,7 @@ class ResourcesData {
   List<Gift> gifts;
   std::unique_ptr<ZoneReward> zoneReward;
   ArenaReward arenaReward;
+  List<QuestData> questDatas;
 
  private:
   class Loader;

@@ -141,6 +141,41 @@ TEST_F(ResourcesDataTest, LookupsTakeTheFirstMatchAndMapsByTheirStageField) {
   EXPECT_EQ(ResourcesData::GetMapDatabase(4), nullptr);
 }
 
+TEST_F(ResourcesDataTest, BrokenQuestsAreReportedAndLeftOut) {
+  const std::string dir = CopyAssets();
+  auto quests = nlohmann::json::parse(std::ifstream(dir + "/data/quests.json"));
+  const std::size_t shipped = quests.size();
+  struct Case {
+    const char* field;
+    nlohmann::json value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"kind", "QuestFlyData", "unknown quest kind \"QuestFlyData\""},
+      {"questType", "none", "names no tab"},
+      {"max", 0, "\"max\" must be above 0"},
+      {"name", "Bad.Name", "without . # $ [ ] /"},
+  };
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    quests[i][cases[i].field] = cases[i].value;
+    names.push_back(quests[i]["name"].get<std::string>());
+  }
+  // A second record of a tab under a name the tab has already.
+  nlohmann::json copy = quests[shipped - 1];
+  quests.push_back(copy);
+  Write(dir + "/data/quests.json", quests.dump());
+  auto registry = ResourcesData::Load(dir);
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_TRUE(HasReport(*registry, "data/quests.json", "entry " + std::to_string(i) + " (" + names[i] + ")",
+                          cases[i].message))
+        << cases[i].field;
+  EXPECT_TRUE(HasReport(*registry, "data/quests.json",
+                        "entry " + std::to_string(shipped) + " (" + copy["name"].get<std::string>() + ")",
+                        "is already listed"));
+  EXPECT_EQ(registry->questDatas.size(), shipped - std::size(cases));
+}
+
 TEST_F(ResourcesDataTest, BrokenEntriesAreReportedWithFileAndEntryAndLeftOut) {
   const std::string dir = CopyAssets();
   // heroes: a mistyped number, an unknown identifier, a misspelt field, a template that does not resolve.

@@ -3,6 +3,7 @@
 // the stage leaves for the next menu visit, across a real scene change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "Scripts/BoardUIs/Popup_UIs.h"
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Datas/GameSetup.h"
+#include "Scripts/Datas/QuestValue.h"
+#include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Language/LanguageManager.h"
 #include "Scripts/Loading/LoadingManager.h"
 #include "Scripts/Others/RemoteConfigClient.h"
@@ -170,6 +173,7 @@ TEST_F(MenuScheduleTest, OneHeroOfferAtMostInItsOrder) {
     GameDatas::timeTargetDailyGift(now.AddDays(1));
     GameDatas::ActivateBoard(BoardID::saleDrone, false);
     GameDatas::SetTimePopBoard(BoardID::rate, now.AddDays(1));
+    for (const auto& quest : ResourcesData::GetQuestDatas()) quest->claimed(true);  // no quest waits
     GameDatas::SetCountPopBoard(BoardID::saleHeroMegan, c.meganPops);
     GameDatas::SetTimePopBoard(BoardID::saleHeroCelen, c.celenDue ? now.AddSeconds(-1) : now.AddHours(1));
     if (c.autobotOwned) GameDatas::UnlockHero(HeroID::autobot);
@@ -196,6 +200,31 @@ TEST_F(MenuScheduleTest, ABoardTheSceneLacksIsSkippedAndItsTimesStillSaved) {
   EXPECT_EQ(opened, (Boards{"BoardDailyGift", "BoardSaleHeroMegan"}));
   EXPECT_EQ(GameDatas::GetCountPopBoard(BoardID::saleDrone), 1);
   EXPECT_EQ(GameDatas::GetTimePopBoard(BoardID::saleDrone), DateTime::Now().AddHours(1));
+}
+
+TEST_F(MenuScheduleTest, TheQuestBoardOpensFromStageThreeWhenTwoQuestsAreClaimable) {
+  struct Case {
+    const char* name;
+    int stage;
+    int kills;  // the daily login quest is claimable on its own; 100 kills make a second
+    bool opens;
+  };
+  const Case cases[] = {
+      {"one claimable quest", 3, 0, false},
+      {"two claimable quests", 3, 100, true},
+      {"two, but below stage 3", 2, 100, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SavePrefs::DeleteAll();
+    opened.clear();
+    boards->CloseBoard();
+    ItemOffer(false);
+    GameDatas::StageCurrent(c.stage);
+    QuestValue::countKillEnemies(c.kills);
+    RunSchedule();
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), "BoardQuest"), c.opens ? 1 : 0);
+  }
 }
 
 class MenuActionTest : public gametest::GameSceneFixture {};

@@ -9,6 +9,7 @@
 #include "Scripts/Datas/EquipmentID.h"
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Datas/GemShopID.h"
+#include "Scripts/Datas/Quests/QuestCounterData.h"
 #include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Datas/TutorialID.h"
 #include "Scripts/SavePrefs/SavePrefs.h"
@@ -89,6 +90,14 @@ IntKeys BackupStruct::IntKeys() {
     keys.emplace_back("QuantityItem" + ToString(item->itemID), 1);
     keys.emplace_back("LevelItem" + ToString(item->itemID), 1);
   }
+  for (const auto& quest : ResourcesData::GetQuestDatas()) {
+    if (!quest) continue;
+    keys.emplace_back(quest->Key("ClaimedQuest"), 0);
+    keys.emplace_back(quest->Key("ClaimedByAdsQuest"), 0);
+    // A daily counting quest measures from its own baseline once it has reset.
+    if (quest->questType == QuestType::daily && dynamic_cast<const QuestCounterData*>(quest.get()))
+      keys.emplace_back(quest->Key("BaselineQuest"), -1);
+  }
   for (const char* counter : {"CountStageWinQuest", "CountUseItemQuest", "CountEarnCrystalQuest",
                               "CountEarnNewStarQuest", "CountKillEnemiesQuest", "CountLoginQuest",
                               "CountUseCrystalQuest", "CountWinContinuousStageQuest", "CountCompleteAllQuest"})
@@ -110,6 +119,8 @@ std::vector<std::string> BackupStruct::StringKeys() {
     keys.emplace_back(key);
   ForEachBackedUpHero([&](HeroID hero) { keys.push_back("HeroesTeam" + ToString(hero)); });
   ForEachEquipmentKind([&](EquipmentID kind) { keys.push_back("ListEquipment" + ToString(kind)); });
+  for (const auto& quest : ResourcesData::GetQuestDatas())
+    if (quest) keys.push_back(quest->Key("DateTimeTarget"));
   return keys;
 }
 

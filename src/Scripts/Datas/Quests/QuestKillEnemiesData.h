@@ -1,0 +1,15 @@
+#pragma once
+// Enemies knocked down.
+#include "Scripts/Datas/QuestValue.h"
+#include "Scripts/Datas/Quests/QuestCounterData.h"
+#include "Scripts/Language/LanguageManager.h"
+
+class QuestKillEnemiesData : public QuestCounterData {
+ public:
+  std::string describe() const override {
+    return Describe(language::LanguageManager::GetText("describe_quest_countKillEnemies"), {std::to_string(max)});
+  }
+
+ protected:
+  std::int32_t counter() const override { return QuestValue::countKillEnemies(); }
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Stage wins.
+#include "Scripts/Datas/QuestValue.h"
+#include "Scripts/Datas/Quests/QuestCounterData.h"
+#include "Scripts/Language/LanguageManager.h"
+
+class QuestWinStageData : public QuestCounterData {
+ public:
+  std::string describe() const override {
+    return Describe(language::LanguageManager::GetText("describe_quest_countWinStage"), {std::to_string(max)});
+  }
+
+ protected:
+  std::int32_t counter() const override { return QuestValue::countStageWin(); }
+};
