@@ -9,26 +9,12 @@
 // allocations per steady frame.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <filesystem>
-#include <string>
-
-#include "engine/core/Paths.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Engine.h"
 
-#include "GamePlay/Character/Base_Data.h"
 #include "GamePlay/Character/Drone/Drone_Skill.h"
 #include "GamePlay/Character/Drone/Zagg/ZaggBoom.h"
-#include "GamePlay/Character/Enemy/Enemy_Attack.h"
-#include "GamePlay/Character/Enemy/Enemy_Motor.h"
 #include "GamePlay/Character/Hero/Weapon/Bomb/Bomb.h"
-#include "GamePlay/Character/Hero/Weapon/Weapon_Attack.h"
-#include "GamePlay/Character/ObjectInit.h"
 #include "GamePlay/Managers/GamePlay_LoadCharacter.h"
-#include "GamePlay/Managers/GamePlay_SpawnEnemies.h"
-#include "GamePlay/UIs/ExpCatcher.h"
-#include "GamePlay/UIs/GamePlayTutorial_Stage.h"
 #include "GamePlay/Weapons/Boomerang.h"
 #include "GamePlay/Weapons/Bullet.h"
 #include "GamePlay/Weapons/BulletBouncing.h"
@@ -38,14 +24,10 @@
 #include "GamePlay/Weapons/LightningStrike.h"
 #include "GamePlay/Weapons/SuperBoom.h"
 #include "GamePlay/Weapons/TornadoStorm.h"
-#include "GameStart/Manager/GameApp.h"
-#include "Scenes/StageLauncher.h"
 #include "Scripts/Datas/GameDatas.h"
-#include "Scripts/Datas/ResourcesData.h"
-#include "Scripts/Datas/SpawnEnemies/DataSpawnEnemies.h"
-#include "Scripts/ObjectPooling/PoolingManager.h"
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/FrameTimer.h"
+#include "bench/support/StageSetup.h"
 
 namespace {
 using namespace engine;
@@ -58,37 +40,19 @@ struct Stage {
   long long frame = 0;
 
   explicit Stage(DroneID droneID) {
-    Paths::SetDataDir((std::filesystem::temp_directory_path() / "bench-stage-drones").string());
-    GameApp::Setup(engine);
-    if (droneID != DroneID::none) GameDatas::UnlockDrone(droneID);
-    GameDatas::droneSelected(droneID);
-    scenes::StartStage(engine, 1);
-    // Diamonds raise the hero's level, and the talent board would pause the
-    // stage; so would the first stage's lessons, waiting for the hero's skill.
-    if (auto* exp = engine.FindObjectOfType<ExpCatcher>()) GameObject::Destroy(exp);
-    if (auto* lessons = engine.FindObjectOfType<GamePlayTutorial_Stage>(true)) lessons->gameObject()->SetActive(false);
-    engine.StepFrames(5);
-    if (auto* director = GamePlay_SpawnEnemies::Instance()) director->enabled(false);
-    GamePlay_LoadCharacter* loader = GamePlay_LoadCharacter::Instance();
-    GameObject* hero = loader ? loader->hero() : nullptr;
-    if (hero) {
-      for (auto* w : hero->GetComponentsInChildren<Weapon_Attack>(true)) w->gameObject()->SetActive(false);
-      if (auto* data = hero->GetComponent<Base_Data>()) data->hp = data->maxHp = 1e12f;
-    }
-    GameObject* drone = loader ? loader->drone() : nullptr;
+    GameObject* hero = benchstage::LoadStage(engine, "bench-stage-drones", [droneID] {
+      if (droneID != DroneID::none) GameDatas::UnlockDrone(droneID);
+      GameDatas::droneSelected(droneID);
+    });
+    benchstage::PutGunsAway(hero);
+    benchstage::KeepAlive(hero);
+    GameObject* drone = GamePlay_LoadCharacter::Instance() ? GamePlay_LoadCharacter::Instance()->drone() : nullptr;
     skill = drone ? drone->GetComponent<Drone_Skill>() : nullptr;
-    const int enemies = ResourcesData::Instance().dataSpawnEnemies.at(0)->maxEnemies;
-    Random::InitState(7);
-    for (int i = 0; i < enemies; ++i) {
-      const float a = Random::Range(0.0f, 6.2831853f);
-      const float r = Random::Range(1.5f, 6.0f);  // within the drone's range of 7
-      GameObject* e = PoolingManager::GetObjectPooled(std::string("Enemy_Slime"), Vector3{r * std::cos(a), r * std::sin(a), 0});
-      if (!e) continue;
-      if (auto* init = e->GetComponent<ObjectInit>()) init->InitObject();
-      if (auto* data = e->GetComponent<Base_Data>()) data->hp = data->maxHp = 1e12f;
-      if (auto* m = e->GetComponent<Enemy_Motor>()) m->enabled(false);
-      if (auto* at = e->GetComponent<Enemy_Attack>()) at->enabled(false);
-    }
+    benchstage::Crowd crowd;
+    crowd.minRadius = 1.5f;  // within the drone's range of 7
+    crowd.maxRadius = 6.0f;
+    crowd.undying = crowd.idle = true;
+    benchstage::PlaceEnemies(benchstage::EnemyCap(), crowd);
     // Warm: pools, query buffers, routines, ten uses of the skill (a minute).
     for (int i = 0; i < 3600; ++i) Step();
   }
@@ -97,17 +61,9 @@ struct Stage {
     ++frame;
     engine.StepFor(1.0 / 60.0);
   }
-  template <typename T>
-  int Alive() const {
-    int n = 0;
-    for (T* s : engine.FindObjectsOfType<T>())
-      if (s->gameObject()->activeInHierarchy()) ++n;
-    return n;
-  }
   int ShotsAlive() const {
-    return Alive<Bullet>() + Alive<BulletCurve>() + Alive<BulletFreeze>() + Alive<LightningStrike>() +
-           Alive<Boomerang>() + Alive<TornadoStorm>() + Alive<ZaggBoom>() + Alive<Bomb>() + Alive<BulletBouncing>() +
-           Alive<ImmortalCircle>() + Alive<SuperBoom>();
+    return benchstage::AliveOf<Bullet, BulletCurve, BulletFreeze, LightningStrike, Boomerang, TornadoStorm, ZaggBoom, Bomb,
+                               BulletBouncing, ImmortalCircle, SuperBoom>(engine);
   }
 };
 
@@ -116,29 +72,13 @@ void BM_StageDrone(benchmark::State& state) {
   const auto droneID = static_cast<DroneID>(state.range(0));
   state.SetLabel(ToString(droneID));
   Stage stage(droneID);
-  const long long before = benchalloc::count.load();
-  long long frames = 0;
-  long long uncounted = 0;
   double shotsAlive = 0;
-  benchalloc::tracing = benchalloc::TraceWanted();
-  for (auto _ : state) {
-    stage.Step();
-    ++frames;
-    if (frames % 30 == 0) {
-      state.PauseTiming();
-      benchalloc::tracing = false;
-      const long long counting = benchalloc::count.load();
-      shotsAlive += stage.ShotsAlive();
-      uncounted += benchalloc::count.load() - counting;
-      benchalloc::tracing = benchalloc::TraceWanted();
-      state.ResumeTiming();
-    }
-  }
-  benchalloc::tracing = false;
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(benchalloc::count.load() - before - uncounted) / static_cast<double>(frames > 0 ? frames : 1);
-  state.counters["shots_alive"] = shotsAlive / static_cast<double>(frames / 30 > 0 ? frames / 30 : 1);
-  state.counters["enemies"] = ResourcesData::Instance().dataSpawnEnemies.at(0)->maxEnemies;
+  const benchstage::Frames f =
+      benchstage::TimeFrames(state, [&] { stage.Step(); }, [&] { shotsAlive += stage.ShotsAlive(); });
+  if (benchstage::SkipIfStopped(state)) return;
+  benchstage::ReportFrames(state, f);
+  state.counters["shots_alive"] = f.Mean(shotsAlive);
+  state.counters["enemies"] = benchstage::EnemyCap();
 }
 
 }  // namespace

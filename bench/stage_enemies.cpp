@@ -21,38 +21,25 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Engine.h"
 
-#include "GamePlay/Character/Enemy/Enemy_Attack.h"
-#include "GamePlay/Character/Enemy/Enemy_Motor.h"
-#include "GamePlay/Character/Base_Data.h"
 #include "GamePlay/Character/Hero/Weapon/CannonRocket/Missile.h"
-#include "GamePlay/Character/Hero/Weapon/Weapon_Attack.h"
-#include "GamePlay/Character/ObjectInit.h"
-#include "GamePlay/Managers/GamePlay_LoadCharacter.h"
 #include "GamePlay/Managers/StageLayers.h"
 #include "GamePlay/Managers/GamePlay_Data.h"
 #include "GamePlay/Weapons/Bullet.h"
 #include "GamePlay/Weapons/Burn.h"
 #include "GamePlay/Weapons/Laser.h"
 #include "GamePlay/Weapons/Slash.h"
-#include "GamePlay/Managers/GamePlay_SpawnEnemies.h"
-#include "GameStart/Manager/GameApp.h"
-#include "Scenes/StageLauncher.h"
 #include "Scripts/Datas/GameDatas.h"
-#include "Scripts/Datas/ResourcesData.h"
-#include "Scripts/Datas/SpawnEnemies/DataSpawnEnemies.h"
 #include "Scripts/ObjectPooling/PoolingManager.h"
 #include "Scripts/SavePrefs/SavePrefs.h"
 
-#include "bench/support/AllocationCounter.h"
-#include "bench/support/QuietStage.h"
+#include "bench/support/FrameTimer.h"
+#include "bench/support/StageSetup.h"
 
 namespace {
 using namespace engine;
@@ -62,48 +49,28 @@ struct Stage {
   int shots = 0;
   // `gunHero`: the hero whose main gun fires (none: the saved hero, its gun put away).
   // `burns`: live fire puddles laid over the enemies (their count is then the table's cap).
-  // `kinds`: the enemy templates placed in turn; `undying`: neither they nor the hero can die.
+  // `kinds`: the enemy templates placed in turn; `undying`: they cannot die.
+  // The hero cannot die in any of them: a dead hero's board would stop the stage.
   explicit Stage(int enemies, bool chasing, int shotsPerFrame = 0, HeroID gunHero = HeroID::none, int burns = -1,
                  const std::vector<std::string>& kinds = {"Enemy_Slime"}, bool undying = false)
       : shots(shotsPerFrame) {
-    Paths::SetDataDir((std::filesystem::temp_directory_path() / "bench-stage-enemies").string());
-    GameApp::Setup(engine);
-    if (gunHero != HeroID::none) {
+    GameObject* hero = benchstage::LoadStage(engine, "bench-stage-enemies", [gunHero] {
+      if (gunHero == HeroID::none) return;
       GameDatas::UnlockHero(gunHero);
       GameDatas::heroSelected(gunHero);
-    }
-    scenes::StartStage(engine, 1);
-    benchstage::Quiet(engine);
-    engine.StepFrames(5);
-    if (auto* director = GamePlay_SpawnEnemies::Instance()) director->enabled(false);
-    GameObject* hero = GamePlay_LoadCharacter::Instance() ? GamePlay_LoadCharacter::Instance()->hero() : nullptr;
-    if (hero && gunHero == HeroID::none)
-      for (auto* w : hero->GetComponentsInChildren<Weapon_Attack>(true)) w->gameObject()->SetActive(false);
-    if (hero && gunHero != HeroID::none) {
-      if (auto* data = hero->GetComponent<Base_Data>()) data->hp = data->maxHp = 1e12f;
+    });
+    benchstage::KeepAlive(hero);
+    if (gunHero == HeroID::none) benchstage::PutGunsAway(hero);
+    else
       for (int level = 0; level < 6; ++level) GamePlay_Data::AddTalent(MainGunTalent(gunHero));
-    }
-    if (enemies < 0) enemies = ResourcesData::Instance().dataSpawnEnemies.at(0)->maxEnemies;
-    Random::InitState(7);
-    for (int i = 0; i < enemies; ++i) {
-      const float a = Random::Range(0.0f, 6.2831853f);
-      // Under the hero's gun they stand within every gun's reach.
-      const float r = gunHero == HeroID::none ? Random::Range(3.0f, 12.0f) : Random::Range(1.0f, 6.5f);
-      GameObject* e = PoolingManager::GetObjectPooled(kinds[static_cast<std::size_t>(i) % kinds.size()],
-                                                      Vector3{r * std::cos(a), r * std::sin(a), 0});
-      if (!e) continue;
-      if (auto* init = e->GetComponent<ObjectInit>()) init->InitObject();
-      if (shots > 0 || gunHero != HeroID::none || burns >= 0 || undying)
-        if (auto* data = e->GetComponent<Base_Data>()) data->hp = data->maxHp = 1e12f;
-      if (!chasing) {
-        if (auto* m = e->GetComponent<Enemy_Motor>()) m->enabled(false);
-        if (auto* at = e->GetComponent<Enemy_Attack>()) at->enabled(false);
-      }
-    }
-    // Under fire the hero must live on, or the stage pauses at its death while shots keep coming.
-    if ((shots > 0 || undying) && GamePlay_LoadCharacter::Instance() && GamePlay_LoadCharacter::Instance()->hero())
-      if (auto* data = GamePlay_LoadCharacter::Instance()->hero()->GetComponent<Base_Data>())
-        data->hp = data->maxHp = 1e12f;
+    if (enemies < 0) enemies = benchstage::EnemyCap();
+    benchstage::Crowd crowd;
+    crowd.kinds = kinds;
+    // Under the hero's gun they stand within every gun's reach.
+    if (gunHero != HeroID::none) crowd.minRadius = 1.0f, crowd.maxRadius = 6.5f;
+    crowd.undying = shots > 0 || gunHero != HeroID::none || burns >= 0 || undying;
+    crowd.idle = !chasing;
+    benchstage::PlaceEnemies(enemies, crowd);
     for (int i = 0; i < burns; ++i) {
       const float a = Random::Range(0.0f, 6.2831853f);
       const float r = Random::Range(3.0f, 12.0f);
@@ -136,17 +103,9 @@ struct Stage {
       default: return TalentID::cube;
     }
   }
-  template <typename T>
-  int Alive() const {
-    int n = 0;
-    for (T* s : engine.FindObjectsOfType<T>())
-      if (s->gameObject()->activeInHierarchy()) ++n;
-    return n;
-  }
-  int ShotsAlive() const { return Alive<Bullet>() + Alive<Missile>() + Alive<Slash>() + Alive<Laser>(); }
+  int ShotsAlive() const { return benchstage::AliveOf<Bullet, Missile, Slash, Laser>(engine); }
   void Step() {
-    GamePlay_LoadCharacter* loader = GamePlay_LoadCharacter::Instance();
-    GameObject* hero = loader ? loader->hero() : nullptr;
+    GameObject* hero = benchstage::Hero();
     for (int i = 0; hero && i < shots; ++i) {
       const Vector3 at = hero->transform().position();
       GameObject* o = PoolingManager::GetObjectPooled(std::string("Bullet"), at);
@@ -165,38 +124,23 @@ void Run(benchmark::State& state, bool chasing, int shots = 0, HeroID gunHero = 
          const std::vector<std::string>& kinds = {"Enemy_Slime"}, bool undying = false) {
   const int enemies = gunHero == HeroID::none && burns < 0 ? static_cast<int>(state.range(0)) : -1;
   Stage stage(enemies, chasing, shots, gunHero, burns, kinds, undying);
-  const long long before = benchalloc::count.load();
-  long long frames = 0;
   double shotsAlive = 0;
-  long long uncounted = 0;
-  for (auto _ : state) {
-    stage.Step();
-    ++frames;
-    if (gunHero != HeroID::none && frames % 30 == 0) {
-      // The count's own lists are neither timed nor counted.
-      state.PauseTiming();
-      const long long counting = benchalloc::count.load();
-      shotsAlive += stage.ShotsAlive();
-      uncounted += benchalloc::count.load() - counting;
-      state.ResumeTiming();
-    }
-  }
+  const benchstage::Frames f = benchstage::TimeFrames(state, [&] { stage.Step(); }, [&] {
+    if (gunHero != HeroID::none) shotsAlive += stage.ShotsAlive();
+  });
   if (benchstage::SkipIfStopped(state)) return;
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(benchalloc::count.load() - before - uncounted) / static_cast<double>(frames > 0 ? frames : 1);
+  benchstage::ReportFrames(state, f);
   if (undying) {
-    state.counters["shots_alive"] = stage.Alive<Bullet>() + stage.Alive<Slash>();
-    state.counters["pools_alive"] = stage.Alive<Burn>();
+    state.counters["shots_alive"] = benchstage::AliveOf<Bullet, Slash>(stage.engine);
+    state.counters["pools_alive"] = benchstage::Alive<Burn>(stage.engine);
   }
   if (burns >= 0) {
-    state.counters["burns_alive"] = stage.Alive<Burn>();
-    state.counters["enemies"] = ResourcesData::Instance().dataSpawnEnemies.at(0)->maxEnemies;
+    state.counters["burns_alive"] = benchstage::Alive<Burn>(stage.engine);
+    state.counters["enemies"] = benchstage::EnemyCap();
   }
   if (gunHero != HeroID::none) {
-    state.counters["shots_alive"] = shotsAlive / static_cast<double>(frames / 30 > 0 ? frames / 30 : 1);
-    state.counters["enemies"] = static_cast<double>(GamePlay_SpawnEnemies::Instance()
-                                                         ? ResourcesData::Instance().dataSpawnEnemies.at(0)->maxEnemies
-                                                         : 0);
+    state.counters["shots_alive"] = f.Mean(shotsAlive);
+    state.counters["enemies"] = benchstage::EnemyCap();
   }
 }
 

@@ -27,7 +27,7 @@
 #include "GamePlay/Maps/Map.h"
 #include "Scripts/Others/PointerMovement.h"
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/FrameTimer.h"
 
 namespace {
 using namespace engine;
@@ -127,15 +127,11 @@ struct Stage {
 
 void Run(benchmark::State& state, bool withStage) {
   Stage s(withStage);
-  long long frames = 0;
-  const long long before = benchalloc::count.load();
-  for (auto _ : state) {
+  const benchstage::Frames f = benchstage::TimeFrames(state, [&] {
     if (s.drive) s.drive->MoveDirection({1.0f, 0.3f});
     s.engine.StepFor(1.0 / 60.0);
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(benchalloc::count.load() - before) / static_cast<double>(frames);
+  });
+  benchstage::ReportFrames(state, f);
 }
 
 void BM_StageFrame(benchmark::State& state) { Run(state, true); }

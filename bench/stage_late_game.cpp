@@ -80,32 +80,17 @@
 #include "Scripts/Datas/Talents/TalentDatabase.h"
 #include "Scripts/ObjectPooling/PoolingManager.h"
 
-#include "bench/support/AllocationCounter.h"
-#include "bench/support/QuietStage.h"
+#include "bench/support/FrameTimer.h"
+#include "bench/support/StageSetup.h"
 
 namespace {
 using namespace engine;
-
-// The frame's own time on its core: this machine runs other builds beside the
-// benchmark, and the time they take from the core is not the frame's.
-double CpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
+using benchstage::Hero;
+using benchstage::KeepAlive;
 
 constexpr double kFrame = 1.0 / 60.0;
 // A straight shot flies 20 units at 14 units a second.
 constexpr double kShotLife = 20.0 / 14.0;
-
-GameObject* Hero() {
-  GamePlay_LoadCharacter* loader = GamePlay_LoadCharacter::Instance();
-  return loader ? loader->hero() : nullptr;
-}
-
-void KeepAlive(GameObject* o) {
-  if (auto* data = o ? o->GetComponent<Base_Data>() : nullptr) data->hp = data->maxHp = 1e12f;
-}
 
 struct LateStage {
   Engine engine;
@@ -114,7 +99,6 @@ struct LateStage {
 
   // `windowed`: drawn in a real window (the systems of the game's own start), else not drawn.
   LateStage(int enemies, int shots, int pickups, bool heavy, bool windowed = false) {
-    Paths::SetDataDir((std::filesystem::temp_directory_path() / "bench-stage-late-game").string());
     if (windowed) {
       engine.AddSystem<InputSystem>();
       RenderOptions options;
@@ -124,33 +108,18 @@ struct LateStage {
       options.window.height = options.window.logicalHeight = 720;
       engine.AddSystem<RenderSystem>(options);
     }
-    GameApp::Setup(engine);
-    scenes::StartStage(engine, 1);
-    benchstage::Quiet(engine);
-    engine.StepFrames(5);
-    // No wave comes: the rows hold only their own crowd (the director's spawning routine runs on while it is disabled).
-    if (auto* director = GamePlay_SpawnEnemies::Instance()) {
-      director->enabled(false);
-      director->StopAllRoutines();
-    }
-    GameObject* hero = Hero();
-    if (hero)
-      for (auto* w : hero->GetComponentsInChildren<Weapon_Attack>(true)) w->gameObject()->SetActive(false);
+    GameObject* hero = benchstage::LoadStage(engine, "bench-stage-late-game");
+    benchstage::PutGunsAway(hero);
     KeepAlive(hero);
     // It stands still, so that the crowd gathers on it.
     if (auto* motor = hero ? hero->GetComponent<Hero_Motor>() : nullptr) motor->enabled(false);
-    Random::InitState(7);
-    for (int i = 0; i < enemies; ++i) {
-      const float a = Random::Range(0.0f, 6.2831853f), r = Random::Range(3.0f, 12.0f);
-      GameObject* e = PoolingManager::GetObjectPooled(std::string("Enemy_Slime"), Vector3{r * std::cos(a), r * std::sin(a), 0});
-      if (!e) continue;
-      if (auto* init = e->GetComponent<ObjectInit>()) init->InitObject();
-      KeepAlive(e);
-      // Shots push what they hit: a crowd of ordinary weight would be blown
-      // off the hero by the fire and the row would time a scattered crowd. As
-      // heavy as a million enemies, it still walks in but stays gathered.
-      if (auto* body = heavy ? e->GetComponent<Rigidbody2D>() : nullptr) body->mass(1e6f);
-    }
+    benchstage::Crowd crowd;
+    crowd.undying = true;
+    // Shots push what they hit: a crowd of ordinary weight would be blown
+    // off the hero by the fire and the row would time a scattered crowd. As
+    // heavy as a million enemies, it still walks in but stays gathered.
+    if (heavy) crowd.mass = 1e6f;
+    benchstage::PlaceEnemies(enemies, crowd);
     // Out of the magnet's reach, so that they stay on the ground.
     for (int i = 0; i < pickups; ++i) {
       const float a = Random::Range(0.0f, 6.2831853f), r = Random::Range(6.0f, 18.0f);
@@ -184,20 +153,11 @@ struct LateStage {
       if (b->gameObject()->activeInHierarchy() && b->gameObject()->layer() == StageLayers::Bullet) ++n;
     return n;
   }
-  template <typename T>
-  int Alive() const {
-    int n = 0;
-    for (T* c : engine.FindObjectsOfType<T>())
-      if (c->gameObject()->activeInHierarchy()) ++n;
-    return n;
-  }
-  template <typename... T>
-  int AliveOf() const {
-    return (Alive<T>() + ...);
-  }
   // What the talent weapons keep in the air and on the ground.
-  int TalentShotsAlive() const { return ShotsAlive() + AliveOf<Rocket, RocketPointer, Mines, OilBottle, Bomb, Drill>(); }
-  int AreasAlive() const { return AliveOf<Base_Area, HellBurn, PointerLightning, BlackHole>(); }
+  int TalentShotsAlive() const {
+    return ShotsAlive() + benchstage::AliveOf<Rocket, RocketPointer, Mines, OilBottle, Bomb, Drill>(engine);
+  }
+  int AreasAlive() const { return benchstage::AliveOf<Base_Area, HellBurn, PointerLightning, BlackHole>(engine); }
   int PickupsAlive() const { return static_cast<int>(engine.FindObjectsOfType<ItemDiamond>().size()); }
   int EffectsAlive() const {
     int n = HitEffects::Instance() ? HitEffects::Instance()->alive() : 0;
@@ -207,25 +167,6 @@ struct LateStage {
   }
   std::size_t TriggerPairs() { return engine.ActiveScene()->Extension<PhysicsWorld2D>().triggerPairCount(); }
 };
-
-double Percentile(std::vector<double> v, double q) {
-  if (v.empty()) return 0.0;
-  std::sort(v.begin(), v.end());
-  const auto k = static_cast<std::size_t>(std::min<double>(static_cast<double>(v.size() - 1), q * static_cast<double>(v.size())));
-  return v[k];
-}
-
-// One frame of the stage: its CPU time in ms; its heap allocations are added to `allocs`.
-double TimedStep(LateStage& stage, long long& allocs) {
-  const long long before = benchalloc::count.load();
-  benchalloc::tracing = benchalloc::TraceWanted();
-  const double t0 = CpuMs();
-  stage.Step();
-  const double t1 = CpuMs();
-  benchalloc::tracing = false;
-  allocs += benchalloc::count.load() - before;
-  return t1 - t0;
-}
 
 // p50 per row, for the growth summary.
 std::map<int, double>& MedianByCrowd() {
@@ -237,34 +178,20 @@ void BM_LateGame(benchmark::State& state) {
   const int enemies = static_cast<int>(state.range(0)), shots = static_cast<int>(state.range(1)),
             pickups = static_cast<int>(state.range(2));
   LateStage stage(enemies, shots, pickups, true);
-  std::vector<double> ms;
-  ms.reserve(4096);
-  long long allocs = 0;
   double shotsAlive = 0, pickupsAlive = 0, effectsAlive = 0, pairs = 0;
-  int samples = 0;
-  for (auto _ : state) {
-    ms.push_back(TimedStep(stage, allocs));
-    if (ms.size() % 30 == 0) {
-      state.PauseTiming();
-      shotsAlive += stage.ShotsAlive();
-      pickupsAlive += stage.PickupsAlive();
-      effectsAlive += stage.EffectsAlive();
-      pairs += static_cast<double>(stage.TriggerPairs());
-      ++samples;
-      state.ResumeTiming();
-    }
-  }
+  const benchstage::Frames f = benchstage::TimeFrames(state, [&] { stage.Step(); }, [&] {
+    shotsAlive += stage.ShotsAlive();
+    pickupsAlive += stage.PickupsAlive();
+    effectsAlive += stage.EffectsAlive();
+    pairs += static_cast<double>(stage.TriggerPairs());
+  });
   if (benchstage::SkipIfStopped(state)) return;
-  const double n = static_cast<double>(std::max<std::size_t>(ms.size(), 1));
-  const double k = std::max(samples, 1);
-  state.counters["p50_ms"] = Percentile(ms, 0.50);
-  state.counters["p99_ms"] = Percentile(ms, 0.99);
-  state.counters["allocs_per_frame"] = static_cast<double>(allocs) / n;
-  state.counters["shots"] = shotsAlive / k;
-  state.counters["pickups"] = pickupsAlive / k;
-  state.counters["hit_effects"] = effectsAlive / k;
-  state.counters["trigger_pairs"] = pairs / k;
-  if (shots == 0 && pickups == 0) MedianByCrowd()[enemies] = Percentile(ms, 0.50);
+  benchstage::ReportFrames(state, f);
+  state.counters["shots"] = f.Mean(shotsAlive);
+  state.counters["pickups"] = f.Mean(pickupsAlive);
+  state.counters["hit_effects"] = f.Mean(effectsAlive);
+  state.counters["trigger_pairs"] = f.Mean(pairs);
+  if (shots == 0 && pickups == 0) MedianByCrowd()[enemies] = benchstage::Percentile(f.ms, 0.50);
 }
 
 // The stage's hero becomes hero `which` (1: Throne, 2: Autobot, 3: Brucy,
@@ -296,29 +223,15 @@ void BM_TalentWeapons(benchmark::State& state) {
   const int enemies = static_cast<int>(state.range(0)), which = static_cast<int>(state.range(1));
   LateStage stage(enemies, 0, 0, false);  // the weapons push and pull their crowd
   ArmHero(stage, which);
-  std::vector<double> ms;
-  ms.reserve(4096);
-  long long allocs = 0;
   double shots = 0, areas = 0;
-  int samples = 0;
-  for (auto _ : state) {
-    ms.push_back(TimedStep(stage, allocs));
-    if (ms.size() % 30 == 0) {
-      state.PauseTiming();
-      shots += stage.TalentShotsAlive();
-      areas += stage.AreasAlive();
-      ++samples;
-      state.ResumeTiming();
-    }
-  }
+  const benchstage::Frames f = benchstage::TimeFrames(state, [&] { stage.Step(); }, [&] {
+    shots += stage.TalentShotsAlive();
+    areas += stage.AreasAlive();
+  });
   if (benchstage::SkipIfStopped(state)) return;
-  const double n = static_cast<double>(std::max<std::size_t>(ms.size(), 1));
-  const double k = std::max(samples, 1);
-  state.counters["p50_ms"] = Percentile(ms, 0.50);
-  state.counters["p99_ms"] = Percentile(ms, 0.99);
-  state.counters["allocs_per_frame"] = static_cast<double>(allocs) / n;
-  state.counters["shots"] = shots / k;
-  state.counters["areas"] = areas / k;
+  benchstage::ReportFrames(state, f);
+  state.counters["shots"] = f.Mean(shots);
+  state.counters["areas"] = f.Mean(areas);
 }
 
 void BM_WindowedTalentWeapons(benchmark::State& state) {
@@ -343,8 +256,8 @@ void BM_WindowedTalentWeapons(benchmark::State& state) {
   }
   if (benchstage::SkipIfStopped(state)) return;
   const double n = static_cast<double>(std::max<std::size_t>(ms.size(), 1));
-  state.counters["p50_ms"] = Percentile(ms, 0.50);
-  state.counters["p99_ms"] = Percentile(ms, 0.99);
+  state.counters["p50_ms"] = benchstage::Percentile(ms, 0.50);
+  state.counters["p99_ms"] = benchstage::Percentile(ms, 0.99);
   state.counters["over_16_7ms_pct"] =
       100.0 * static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double v) { return v > 1000.0 / 60.0; })) / n;
 }
@@ -375,9 +288,9 @@ void BM_AutoPlayed30Minutes(benchmark::State& state) {
     last.reserve(5 * kFramesPerMinute);
     double heapAtFive = 0.0;
     for (int f = 0; f < kMinutes * kFramesPerMinute; ++f) {
-      const double t0 = CpuMs();
+      const double t0 = benchstage::CpuMs();
       engine.StepFor(kFrame);
-      const double ms = CpuMs() - t0;
+      const double ms = benchstage::CpuMs() - t0;
       if (f < 5 * kFramesPerMinute) first.push_back(ms);
       if (f >= (kMinutes - 5) * kFramesPerMinute) last.push_back(ms);
       if (f == 5 * kFramesPerMinute - 1) heapAtFive = HeapInUse();
@@ -385,9 +298,9 @@ void BM_AutoPlayed30Minutes(benchmark::State& state) {
       if (!driver || driver->finished()) start();
     }
     const double heapAtEnd = HeapInUse();
-    state.counters["p99_first5_ms"] = Percentile(first, 0.99);
-    state.counters["p99_last5_ms"] = Percentile(last, 0.99);
-    state.counters["p99_ratio"] = Percentile(last, 0.99) / std::max(Percentile(first, 0.99), 1e-9);
+    state.counters["p99_first5_ms"] = benchstage::Percentile(first, 0.99);
+    state.counters["p99_last5_ms"] = benchstage::Percentile(last, 0.99);
+    state.counters["p99_ratio"] = benchstage::Percentile(last, 0.99) / std::max(benchstage::Percentile(first, 0.99), 1e-9);
     state.counters["heap_growth_pct"] = 100.0 * (heapAtEnd - heapAtFive) / std::max(heapAtFive, 1.0);
     state.counters["stages"] = stagesPlayed;
   }

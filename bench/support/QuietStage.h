@@ -7,8 +7,10 @@
 // the crates' drops would add pickups the rows do not ask for). Call it right
 // after the stage is loaded.
 //
-// A benchmark that times a stopped stage measures nothing: SkipIfStopped,
-// called after the timed frames, reports it as an error instead of figures.
+// A benchmark that times a stopped stage, or a stage that was never built
+// (run from another folder than the sources', it finds no data), measures
+// nothing: SkipIfStopped, called after the timed frames, reports it as an
+// error instead of figures.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Time.h"
@@ -17,6 +19,7 @@
 
 #include "GamePlay/Items/ItemBox.h"
 #include "GamePlay/Items/TalentSpinBox.h"
+#include "GamePlay/Managers/GamePlay_LoadCharacter.h"
 #include "GamePlay/UIs/ExpCatcher.h"
 #include "GamePlay/UIs/GamePlayTutorial_Stage.h"
 
@@ -30,6 +33,10 @@ inline void Quiet(engine::Engine& engine) {
 }
 
 inline bool SkipIfStopped(benchmark::State& state) {
+  if (!GamePlay_LoadCharacter::Instance() || !GamePlay_LoadCharacter::Instance()->hero()) {
+    state.SkipWithError("no stage with a hero: the stage was not built (run from the source folder, beside assets/)");
+    return true;
+  }
   if (engine::Time::timeScale() != 0.0f) return false;
   state.SkipWithError("the stage stopped (a board or a lesson paused it): the frames timed a still stage");
   return true;
