@@ -6,6 +6,7 @@
 
 #include "KordaneMoreGame/Downloader.h"
 #include "KordaneMoreGame/KordaneMoreGame.h"
+#include "Scripts/Others/GameExtension.h"
 #include "Scripts/Others/Link.h"
 
 namespace moreGame {
@@ -36,16 +37,9 @@ void BannerItem::OnImage(std::optional<engine::HttpResponse> response) {
     return;
   }
   if (loading) loading->SetActive(false);
-  picture_.texture = engine::Textures::WriteRgba(picture_.texture, "banner", decoded->width, decoded->height,
-                                                 decoded->pixels.data());
-  picture_.name = "banner";
-  picture_.width = decoded->width;
-  picture_.height = decoded->height;
-  picture_.pivot = {0.5f, 0.5f};
-  picture_.u0 = picture_.gu0 = 0;
-  picture_.v0 = picture_.gv0 = 0;
-  picture_.u1 = picture_.gu1 = 1;
-  picture_.v1 = picture_.gv1 = 1;
+  const engine::TextureId texture = engine::Textures::WriteRgba(picture_.texture, "banner", decoded->width,
+                                                                decoded->height, decoded->pixels.data());
+  picture_ = GameExtension::ToSprite(texture, decoded->width, decoded->height, "banner");
   if (image) {
     image->sprite(&picture_);
     image->color(engine::Color::white());

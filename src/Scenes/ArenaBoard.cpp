@@ -33,20 +33,6 @@ namespace ui = engine::ui;
 namespace scenes {
 namespace {
 
-// A badge showing rank 1 until told otherwise, with its lock mark.
-ArenaRankUI* MakeBadge(const std::string& name, Transform* parent, Vector2 pos, float size) {
-  auto* root = MakeRect(name, parent, pos, {size, size})->gameObject();
-  auto* badge = root->AddComponent<ArenaRankUI>();
-  auto* image = MakeImage("Image", &root->transform(), {0, 0}, {size, size}, "arena_rank_1", Color::white());
-  image->raycastTarget = false;
-  badge->images = {image};
-  for (int r = 1; r <= ArenaSetup::rankMax; ++r) badge->sprites.push_back("arena_rank_" + std::to_string(r));
-  auto* lock = MakeImage("Lock", &root->transform(), {0, 0}, {size * 0.5f, size * 0.5f}, "lock_icon", Color::white());
-  lock->raycastTarget = false;
-  badge->lockObj = lock->gameObject();
-  return badge;
-}
-
 // A vertical scroll list in `parent`: its content, laid out top down.
 Transform* MakeList(const std::string& name, Transform* parent, Vector2 pos, Vector2 size, float spacing) {
   auto* view = MakeRect(name, parent, pos, size);
@@ -84,9 +70,9 @@ BoardRewardArena* BuildRewardPanel(Transform* board) {
   Transform* p = panel->transform();
   auto* reward = root->AddComponent<BoardRewardArena>();
   Centered(MakeLabel("Title", p, {0, 215}, {540, 56}, "<b>" + Text("arena_rewards_title") + "</b>", 38, palette::gold));
-  reward->uiOld = MakeBadge("OldRank", p, {-150, 70}, 120);
+  reward->uiOld = MakeRankBadge("OldRank", p, {-150, 70}, 120);
   MakeImage("Arrow", p, {0, 70}, {60, 60}, "arrow", Color::white())->raycastTarget = false;
-  reward->ui = MakeBadge("NewRank", p, {150, 70}, 120);
+  reward->ui = MakeRankBadge("NewRank", p, {150, 70}, 120);
   reward->rankText = Centered(MakeLabel("RankName", p, {0, -20}, {540, 44}, "", 30, Color::white()));
   reward->describeText = Centered(MakeLabel("Describe", p, {0, -62}, {540, 40}, "", 26, palette::text));
   reward->noticeText = Centered(MakeLabel("Notice", p, {0, -100}, {540, 40}, "", 26, palette::text));
@@ -124,7 +110,7 @@ void BuildInformationPanel(Transform* board) {
     section->AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::ContentSizeFitter::Fit::PreferredSize;
     auto* heading = MakeRect("Title", &section->transform(), {0, 0}, {620, 64})->gameObject();
     auto* title = heading->AddComponent<ArenaRankTitle>();
-    title->ui = MakeBadge("Badge", &heading->transform(), {-270, 0}, 56);
+    title->ui = MakeRankBadge("Badge", &heading->transform(), {-270, 0}, 56);
     title->nameText = MakeLabel("Name", &heading->transform(), {30, 0}, {520, 50}, "", 28, palette::gold);
     title->nameText->vAlign = ui::Label::VAlign::Middle;
     auto* rows = MakeRect("Rows", &section->transform(), {0, 0}, {620, 0})->gameObject();
@@ -150,6 +136,20 @@ void BuildInformationPanel(Transform* board) {
 
 }  // namespace
 
+// A badge showing rank 1 until told otherwise, with its lock mark.
+ArenaRankUI* MakeRankBadge(const std::string& name, Transform* parent, Vector2 pos, float size) {
+  auto* root = MakeRect(name, parent, pos, {size, size})->gameObject();
+  auto* badge = root->AddComponent<ArenaRankUI>();
+  auto* image = MakeImage("Image", &root->transform(), {0, 0}, {size, size}, "arena_rank_1", Color::white());
+  image->raycastTarget = false;
+  badge->images = {image};
+  for (int r = 1; r <= ArenaSetup::rankMax; ++r) badge->sprites.push_back("arena_rank_" + std::to_string(r));
+  auto* lock = MakeImage("Lock", &root->transform(), {0, 0}, {size * 0.5f, size * 0.5f}, "lock_icon", Color::white());
+  lock->raycastTarget = false;
+  badge->lockObj = lock->gameObject();
+  return badge;
+}
+
 void BuildArenaBoard(Transform* boards) {
   auto* root = MakeStretched("BoardArena", boards)->gameObject();
   root->AddComponent<ui::Image>()->color(palette::dim);
@@ -163,13 +163,13 @@ void BuildArenaBoard(Transform* boards) {
   strip->gameObject()->AddComponent<ui::RectMask2D>();
   auto* body = MakeRect("Body", strip->transform(), {0, 0}, {900, 84});
   for (int r = 1; r <= ArenaSetup::rankMax; ++r)
-    MakeBadge("Rank" + std::to_string(r), body->transform(), {static_cast<float>(r - 1) * 92.0f - 414.0f, 0}, 78);
+    MakeRankBadge("Rank" + std::to_string(r), body->transform(), {static_cast<float>(r - 1) * 92.0f - 414.0f, 0}, 78);
   auto* sort = strip->gameObject()->AddComponent<ArenaRankSort>();
   sort->body = body->transform();
   sort->rankText = Centered(MakeLabel("RankName", p, {0, 192}, {500, 36}, "", 26, Color::white()));
   board->rankSort = sort;
 
-  board->rankUIBG = MakeBadge("RankBig", p, {-280, 106}, 96);
+  board->rankUIBG = MakeRankBadge("RankBig", p, {-280, 106}, 96);
   board->roomText = MakeLabel("Room", p, {10, 140}, {420, 46}, "***", 28, Color::white());
   board->roomText->vAlign = ui::Label::VAlign::Middle;
   board->noticeText = MakeLabel("Notice", p, {10, 100}, {420, 36}, "", 22, palette::text);

@@ -605,6 +605,7 @@ void BuildZoneBarrierPopup(Transform* popups) {
 }
 
 void BuildMenuPopups(Transform* popups) {
+  BuildProfilePopup(popups);
   BuildRemindUpgradePopup(popups);
   BuildZoneBarrierPopup(popups);
   BuildChestRewardPopup(popups);

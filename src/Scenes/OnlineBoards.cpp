@@ -6,44 +6,138 @@
 #include <engine/ui/Layout.h>
 #include <engine/ui/Canvas.h>
 
+#include "GameMenu/Boards/BoardArena/ArenaRankUI.h"
 #include "GameMenu/Boards/BoardGiftCode/BoardGiftCode.h"
 #include "GameMenu/Boards/BoardProfile/BoardProfile.h"
+#include "GameMenu/Boards/BoardProfile/PopupProfilePlayer.h"
+#include "GameMenu/Boards/BoardProfile/ProfileTable.h"
 #include "KordaneMoreGame/KordaneMoreGame.h"
 #include "KordaneMoreGame/PageNode.h"
 #include "KordaneMoreGame/ScrollRectSnap.h"
+#include "Scenes/ArenaBoard.h"
 #include "Scenes/MenuBuild.h"
 #include "Scenes/SceneUi.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
+#include "Scripts/National/NationalPopup.h"
 #include "Scripts/Others/Backup/BackupTable.h"
+#include "Templates/ProfileTemplates.h"
 
 using engine::Color;
 using engine::GameObject;
 using engine::Transform;
+using engine::Vector2;
 namespace ui = engine::ui;
 
 namespace scenes {
 namespace {
+
+// A row of profile cells (CharacterProfileItem), filled by the table.
+ElementStruct MakeCellRow(const std::string& name, Transform* parent, Vector2 pos, float width) {
+  auto* row = MakeRect(name, parent, pos, {width, 96});
+  auto* grid = row->gameObject()->AddComponent<ui::GridLayoutGroup>();
+  grid->cellSize = {78, 92};
+  grid->spacing = {4, 4};
+  grid->childAlignment = ui::Alignment::MiddleCenter;
+  ElementStruct cells;
+  cells.source = engine::Templates::Find("CharacterProfileItem");
+  cells.parent = row->transform();
+  return cells;
+}
+
+// The profile view of `size` at `pos`: the name field, the flag, level and
+// experience, the id with its copy button, the Arena rank, the counts, and
+// the hero and drone grids. The board's name field can be edited; the popup's not.
+ProfileTable* BuildProfileTable(Transform* parent, Vector2 pos, Vector2 size, bool editable) {
+  auto* root = MakeImage("ProfileTable", parent, pos, size, "rounded_panel", Color::FromBytes(30, 36, 64));
+  auto* table = root->gameObject()->AddComponent<ProfileTable>();
+  Transform* t = root->transform();
+  const float top = size.y / 2;
+  const float left = -size.x / 2;
+  table->rank = MakeRankBadge("Rank", t, {left + 70, top - 70}, 96);
+  table->rank->Active(true);
+
+  auto* box = MakeImage("PlayerName", t, {left + 330, top - 46}, {380, 56}, "rounded_panel", Color::FromBytes(18, 22, 40));
+  auto* field = box->gameObject()->AddComponent<ui::InputField>();
+  field->characterLimit = 24;
+  field->interactable(editable);
+  field->textComponent = MakeLabel("Text", box->transform(), {0, 0}, {360, 48}, "", 28, Color::white());
+  field->textComponent->vAlign = ui::Label::VAlign::Middle;
+  table->playerNameText = field;
+
+  auto* flagRoot = MakeRect("Flag", t, {left + 580, top - 46}, {72, 48})->gameObject();
+  table->flag = templates::BuildNationalFlag(*flagRoot, {72, 48});
+
+  table->levelText = MakeLabel("Level", t, {left + 230, top - 104}, {180, 36}, "", 26, palette::gold);
+  table->levelText->vAlign = ui::Label::VAlign::Middle;
+  MakeImage("ExpBack", t, {left + 470, top - 104}, {280, 22}, "rounded_panel", Color::FromBytes(18, 22, 40));
+  table->expBar = MakeImage("ExpBar", t, {left + 470, top - 104}, {276, 18}, "rounded_panel", palette::ok);
+  table->expBar->type = ui::Image::Type::Filled;
+  table->expBar->fillMethod = ui::Image::FillMethod::Horizontal;
+
+  table->idText = MakeLabel("Id", t, {left + 300, top - 150}, {460, 32}, "", 22, Color{1, 1, 1, 0.75f});
+  table->idText->vAlign = ui::Label::VAlign::Middle;
+  MakeButton("ButtonCopy", t, {left + 620, top - 150}, {130, 44}, "ui_button", palette::blue, Text("profile_copyId"), 22,
+             [table] { table->CopyID(); });
+
+  const float column = size.x / 4;
+  table->stageText = MakeLabel("Stage", t, {-column, top - 200}, {size.x / 2 - 30, 34}, "", 24, palette::text);
+  table->starText = MakeLabel("Star", t, {column, top - 200}, {size.x / 2 - 30, 34}, "", 24, palette::text);
+  table->goldText = MakeLabel("Gold", t, {-column, top - 240}, {size.x / 2 - 30, 34}, "", 24, palette::text);
+  table->gemText = MakeLabel("Gem", t, {column, top - 240}, {size.x / 2 - 30, 34}, "", 24, palette::text);
+  table->heroStruct = MakeCellRow("Heroes", t, {0, top - 320}, size.x - 20);
+  table->droneStruct = MakeCellRow("Drones", t, {0, top - 420}, size.x - 20);
+  return table;
+}
+
+// The country list over the board: a grid of every country, none first.
+GameObject* BuildNationalPopup(Transform* parent) {
+  auto* root = MakeStretched("NationalPopup", parent)->gameObject();
+  root->AddComponent<ui::Image>()->color(palette::dim);
+  auto* frame = MakeImage("Frame", &root->transform(), {0, 0}, {1080, 640}, "ui_panel", palette::panel);
+  Transform* f = frame->transform();
+  Centered(MakeLabel("Title", f, {0, 280}, {800, 56}, "<b>" + Text("profile_country") + "</b>", 34, palette::gold));
+  auto* area = MakeRect("List", f, {0, -30}, {1020, 540});
+  auto* list = root->AddComponent<NationalPopup>();
+  list->itemStruct.source = engine::Templates::Find("NationalItem");
+  list->itemStruct.parent = MakeScrollGrid("Scroll", area->transform(), {120, 96}, 6);
+  AddKeys(MakeButton("ButtonClose", f, {496, 276}, {64, 64}, "ui_button", palette::cancel, "X", 30,
+                     [root] { root->SetActive(false); }),
+          kBackKeys);
+  root->SetActive(false);
+  return root;
+}
 
 void BuildProfileBoard(Transform* boards) {
   GameObject* board = MakeStretched("BoardProfile", boards)->gameObject();
   // Closed while it is built: the backup panel asks the cloud for its date
   // (signing in first) each time it shows, never while the scene loads.
   board->SetActive(false);
-  board->AddComponent<BoardProfile>();
-  Transform* p = MakeBoardPanel(board, {760, 520}, Text("profile_title"));
+  auto* profile = board->AddComponent<BoardProfile>();
+  Transform* p = MakeBoardPanel(board, {1220, 660}, Text("profile_title"));
+
+  ProfileTable* table = BuildProfileTable(p, {-190, -30}, {800, 560}, true);
+  profile->profileTable = table;
+  profile->playerNameInputField = table->playerNameText;
+  profile->flag = table->flag;
+  // A tap on the flag opens the country list.
+  GameObject* countries = BuildNationalPopup(&board->transform());
+  auto* flagButton = table->flag->gameObject()->AddComponent<ui::Button>();
+  table->flag->icon->raycastTarget = true;
+  flagButton->targetGraphic = table->flag->icon;
+  flagButton->onClick.Add([countries] { countries->SetActive(true); });
 
   // The backup panel: its date and id, then its two buttons.
-  auto* backup = MakeImage("BackupTable", p, {0, 20}, {680, 250}, "rounded_panel", Color::FromBytes(56, 70, 118));
-  auto* table = backup->gameObject()->AddComponent<BackupTable>();
+  auto* backup = MakeImage("BackupTable", p, {410, 60}, {360, 300}, "rounded_panel", Color::FromBytes(56, 70, 118));
+  auto* backupTable = backup->gameObject()->AddComponent<BackupTable>();
   Transform* t = backup->transform();
-  table->dateText = Centered(MakeLabel("Date", t, {0, 80}, {640, 44}, "", 26, palette::text));
-  table->idText = Centered(MakeLabel("Id", t, {0, 30}, {640, 40}, "", 22, Color{1, 1, 1, 0.7f}));
-  MakeButton("ButtonBackup", t, {-160, -60}, {260, 76}, "ui_button", palette::ok, Text("profile_backup"), 28,
-             [table] { table->Backup(); });
-  MakeButton("ButtonRecover", t, {160, -60}, {260, 76}, "ui_button", palette::blue, Text("profile_recover"), 28,
-             [table] { table->Recover(); });
+  backupTable->dateText = Centered(MakeLabel("Date", t, {0, 100}, {340, 60}, "", 22, palette::text));
+  backupTable->idText = Centered(MakeLabel("Id", t, {0, 40}, {340, 50}, "", 18, Color{1, 1, 1, 0.7f}));
+  MakeButton("ButtonBackup", t, {0, -40}, {260, 64}, "ui_button", palette::ok, Text("profile_backup"), 26,
+             [backupTable] { backupTable->Backup(); });
+  MakeButton("ButtonRecover", t, {0, -112}, {260, 64}, "ui_button", palette::blue, Text("profile_recover"), 26,
+             [backupTable] { backupTable->Recover(); });
 
-  MakeButton("ButtonGiftCode", p, {0, -180}, {300, 72}, "ui_button", palette::blue, Text("giftcode_title"), 26, [] {
+  MakeButton("ButtonGiftCode", p, {410, -190}, {300, 72}, "ui_button", palette::blue, Text("giftcode_title"), 26, [] {
     if (Board_UIs* boardUis = Board_UIs::Instance()) boardUis->OpenBoard("BoardGiftCode");
   });
 }
@@ -71,6 +165,19 @@ void BuildGiftCodeBoard(Transform* boards) {
 void BuildOnlineBoards(Transform* boards) {
   BuildProfileBoard(boards);
   BuildGiftCodeBoard(boards);
+}
+
+void BuildProfilePopup(Transform* popups) {
+  auto* root = MakeStretched(PopupProfilePlayer::popupName, popups)->gameObject();
+  root->AddComponent<ui::Image>()->color(palette::dim);
+  auto* frame = MakeImage("Frame", &root->transform(), {0, 0}, {860, 640}, "ui_panel", palette::panel);
+  Transform* f = frame->transform();
+  auto* popup = root->AddComponent<PopupProfilePlayer>();
+  popup->table = BuildProfileTable(f, {0, -20}, {800, 560}, false);
+  AddKeys(MakeButton("ButtonClose", f, {386, 276}, {64, 64}, "ui_button", palette::cancel, "X", 30,
+                     [root] { root->SetActive(false); }),
+          kBackKeys);
+  root->SetActive(false);
 }
 
 void BuildMoreGamePanel(Transform* parent) {

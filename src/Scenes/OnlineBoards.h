@@ -5,8 +5,11 @@
 
 namespace scenes {
 
-// "BoardProfile" (the backup panel and the way to the gift codes) and "BoardGiftCode".
+// "BoardProfile" (the player's profile, the country list, the backup panel
+// and the way to the gift codes) and "BoardGiftCode".
 void BuildOnlineBoards(engine::Transform* boards);
+// The popup "PopupProfilePlayer" (another player's profile) under `popups`.
+void BuildProfilePopup(engine::Transform* popups);
 // The carousel panel "MoreGame" under `parent`, hidden until it is opened.
 void BuildMoreGamePanel(engine::Transform* parent);
 

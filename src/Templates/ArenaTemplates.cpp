@@ -3,9 +3,11 @@
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Template.h>
 #include <engine/ui/Label.h>
+#include <engine/ui/Selectable.h>
 
 #include "GameMenu/Boards/BoardArena/ArenaBarrierItem.h"
 #include "GameMenu/Boards/BoardArena/ArenaPlayerItem.h"
+#include "Templates/ProfileTemplates.h"
 #include "Templates/TemplateParts.h"
 
 using engine::Color;
@@ -49,7 +51,10 @@ ArenaPlayerItem* BuildArenaPlayerItem(GameObject& root) {
                          Color::FromBytes(120, 80, 50), Color::FromBytes(44, 54, 92)};
   for (int i = 0; i < 5; ++i) {
     const std::string name = "Background" + std::to_string(i);
-    item->backgrounds.push_back(Mark(root, name.c_str(), "rounded_panel", {0, 0}, {kRowWidth, kRowHeight - 6}, backs[i]));
+    GameObject* back = Mark(root, name.c_str(), "rounded_panel", {0, 0}, {kRowWidth, kRowHeight - 6}, backs[i]);
+    // The backgrounds take the row's taps.
+    back->GetComponent<ui::Image>()->raycastTarget = true;
+    item->backgrounds.push_back(back);
   }
   item->borderMineObj = Mark(root, "BorderMine", "rounded_panel", {0, 0}, {kRowWidth + 8, kRowHeight + 2},
                              Color{0.4f, 1.0f, 0.6f, 0.35f});
@@ -63,11 +68,15 @@ ArenaPlayerItem* BuildArenaPlayerItem(GameObject& root) {
   auto* drone = Mark(root, "DroneUsed", "rounded_panel", {-168, -18}, {36, 36}, Color::white());
   item->droneUsedItem = drone->AddComponent<ImageSprite>();
   item->droneUsedItem->image = drone->GetComponent<ui::Image>();
-  item->nameText = Text(root, "Name", {-20, 16}, {250, 36}, 26, Color::white());
+  auto* flag = Child(root, "Flag");
+  item->avatar = BuildNationalFlag(*flag, {48, 32});
+  flag->GetComponent<ui::RectTransform>()->anchoredPosition({-118, 16});
+  item->nameText = Text(root, "Name", {10, 16}, {220, 36}, 26, Color::white());
   item->countKilledText = Text(root, "Killed", {-20, -18}, {250, 30}, 20, Color::FromBytes(200, 210, 235));
   item->timeText = Text(root, "Time", {200, 0}, {160, 40}, 26, Color::FromBytes(255, 213, 79), ui::Label::HAlign::Right);
   item->rankPlusObjs = {Mark(root, "Up", "arena_up_icon", {300, 0}, {34, 34}, Color::FromBytes(90, 230, 110)),
                         Mark(root, "Down", "arena_down_icon", {300, 0}, {34, 34}, Color::FromBytes(240, 90, 80))};
+  root.AddComponent<ui::Button>()->onClick.Add([item] { item->ShowProfile(); });
   return item;
 }
 

@@ -16,23 +16,12 @@
 #include "KordaneMoreGame/Downloader.h"
 #include "KordaneMoreGame/KordaneMoreGame.h"
 #include "engine/services/LoopbackHttpServer.h"
+#include "support/TestPictures.h"
 
 namespace {
 
 using moreGame::BannerItem;
 using moreGame::KordaneMoreGame;
-
-std::string Png(int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 60, 30, 255));
-  std::vector<char> out(1 << 20);
-  SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
-  EXPECT_EQ(IMG_SavePNG_RW(surface, rw, 0), 0) << IMG_GetError();
-  out.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-  SDL_RWclose(rw);
-  SDL_FreeSurface(surface);
-  return {out.begin(), out.end()};
-}
 
 class CarouselTest : public gametest::GameSceneFixture {
  public:
@@ -67,7 +56,7 @@ class CarouselTest : public gametest::GameSceneFixture {
         res.set_content("this is no picture", "text/plain");  // a reply that is not an image
         return;
       }
-      res.set_content(Png(40 + i, 20), "image/png");
+      res.set_content(testsupport::Png(40 + i, 20, 200, 60, 30), "image/png");
     });
     s.Get("/portal", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("<!DOCTYPE html><html>sign in to the network</html>", "text/html");

@@ -14,6 +14,7 @@
 #include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Others/GraphicManager.h"
 #include "Templates/ArenaTemplates.h"
+#include "Templates/ProfileTemplates.h"
 #include "Templates/MenuTemplates.h"
 #include "Templates/StageTemplates.h"
 #include "Scenes/GameScenes.h"
@@ -40,6 +41,7 @@ void GameApp::Setup(engine::Engine& engine) {
   templates::RegisterStageTemplates();
   templates::RegisterMenuTemplates();
   templates::RegisterArenaTemplates();
+  templates::RegisterProfileTemplates();
   // The saved model's stage count reads the content registry.
   ResourcesData::InstallMaxMap();
   scenes::RegisterGameScenes();

@@ -137,6 +137,7 @@ Arena::RankData::Room::PlayerData Arena::RankData::Room::PlayerData::FromJson(co
   ReadText(node, "playerName", out.playerName);
   ReadInt(node, "playerLevel", out.playerLevel);
   ReadEnum(node, "countryCode", out.countryCode);
+  out.countryCode = country_code::FromNumber(static_cast<int>(out.countryCode));
   ReadEnum(node, "heroSelected", out.heroSelected);
   ReadEnum(node, "droneSelected", out.droneSelected);
   std::string time;

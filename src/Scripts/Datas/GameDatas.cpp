@@ -101,7 +101,7 @@ void GameDatas::playerName(const std::string& value) {
 }
 
 // none, then the country codes 1 to 249.
-CountryCode GameDatas::national() { return static_cast<CountryCode>(SavePrefs::GetInt("CountryCode", 0, 0, 249)); }
+CountryCode GameDatas::national() { return static_cast<CountryCode>(SavePrefs::GetInt("CountryCode", 0, 0, country_code::kCount)); }
 void GameDatas::national(CountryCode value) {
   SavePrefs::SetInt("CountryCode", static_cast<std::int32_t>(value));
   Post(EventID::NationalChanged);

@@ -172,3 +172,17 @@ engine::Vector3 GameExtension::GetPositionAtDistance(const std::vector<engine::V
 std::vector<engine::Transform*> GameExtension::GetChilds(const engine::Transform& transform) {
   return transform.children();
 }
+
+engine::Sprite GameExtension::ToSprite(engine::TextureId texture, int width, int height, std::string name) {
+  engine::Sprite sprite;
+  sprite.name = std::move(name);
+  sprite.texture = texture;
+  sprite.width = width;
+  sprite.height = height;
+  sprite.pivot = {0.5f, 0.5f};
+  sprite.u0 = sprite.gu0 = 0;
+  sprite.v0 = sprite.gv0 = 0;
+  sprite.u1 = sprite.gu1 = 1;
+  sprite.v1 = sprite.gv1 = 1;
+  return sprite;
+}

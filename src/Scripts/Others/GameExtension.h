@@ -8,6 +8,8 @@
 
 #include <engine/math/Color.h>
 #include <engine/math/Vector3.h>
+#include <engine/render/Sprite.h>
+#include <engine/render/Texture.h>
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Layers.h>
 
@@ -38,6 +40,8 @@ class GameExtension {
   // The point `distance` along the polyline, lengths taken in the x-y plane.
   static engine::Vector3 GetPositionAtDistance(const std::vector<engine::Vector3>& points, float distance);
   static std::vector<engine::Transform*> GetChilds(const engine::Transform& transform);
+  // A sprite covering the whole texture (a downloaded picture), pivot in the centre.
+  static engine::Sprite ToSprite(engine::TextureId texture, int width, int height, std::string name);
 
   // A number in its default text form: whole numbers plainly, fractions with at
   // most seven significant digits ("2.205", "120", "0.1").

@@ -19,6 +19,7 @@ struct Settings {
   std::string communityWebLink = "https://community.topdownheroes.example/groups/topdownheroes";
   std::string communityAppPackage = "com.community.app";
   std::string linkMoreGame = "https://topdownheroes.example/moregame.txt";
+  std::string linkNationalFlag = "https://topdownheroes.example/flags/{0}.png";
 };
 
 std::optional<Settings>& Slot() {
@@ -36,7 +37,8 @@ const Settings& Get() {
                                              {"communityAppLink", &slot->communityAppLink},
                                              {"communityWebLink", &slot->communityWebLink},
                                              {"communityAppPackage", &slot->communityAppPackage},
-                                             {"linkMoreGame", &slot->linkMoreGame}});
+                                             {"linkMoreGame", &slot->linkMoreGame},
+                                             {"linkNationalFlag", &slot->linkNationalFlag}});
   return *slot;
 }
 }  // namespace
@@ -48,6 +50,7 @@ const std::string& Link::communityAppLink() { return Get().communityAppLink; }
 const std::string& Link::communityWebLink() { return Get().communityWebLink; }
 const std::string& Link::communityAppPackage() { return Get().communityAppPackage; }
 const std::string& Link::linkMoreGame() { return Get().linkMoreGame; }
+const std::string& Link::linkNationalFlag() { return Get().linkNationalFlag; }
 
 bool Link::Open(const std::string& url) {
   if (ServiceManager::Device().OpenUrl(url)) return true;

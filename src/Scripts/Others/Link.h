@@ -3,7 +3,7 @@
 // assets/data/LinkSettings.json on first use:
 //   {"linkGame": "...", "linkCrossGame": "...", "linkPrivacy": "...",
 //    "communityAppLink": "...", "communityWebLink": "...", "communityAppPackage": "...",
-//    "linkMoreGame": "..."}
+//    "linkMoreGame": "...", "linkNationalFlag": "...{0}..."}
 // A missing file or member keeps the built-in address (logged). Addresses are
 // opened through the device's browser opener, which takes only http(s)
 // addresses; nothing is ever handed to a shell.
@@ -21,6 +21,8 @@ class Link {
   static const std::string& communityAppPackage();
   // The cross-promotion carousel's list of the maker's other games.
   static const std::string& linkMoreGame();
+  // The country flags' address, {0} standing for the lower-case country code.
+  static const std::string& linkNationalFlag();
 
   // False when the device refused the address.
   static bool Open(const std::string& url);

@@ -134,7 +134,7 @@ Profile Profile::FromJson(const nlohmann::json& node) {
   }
   std::int32_t national = 0;
   ReadInt(node, "national", national);
-  p.national = static_cast<CountryCode>(national);
+  p.national = country_code::FromNumber(national);
   ReadInt(node, "stageUnlocked", p.stageUnlocked);
   ReadInt(node, "starCollected", p.starCollected);
   ReadInt(node, "goldCollected", p.goldCollected);

@@ -18,6 +18,7 @@
 #include "Scripts/Others/Backup/BackupTable.h"
 #include "engine/services/LoopbackHttpServer.h"
 #include "game/SceneScreenshotFixture.h"
+#include "support/TestPictures.h"
 
 namespace {
 
@@ -34,20 +35,6 @@ class OnlineScreenshotTest : public gametest::SceneScreenshotFixture {
     o->GetComponent<engine::ui::Button>()->onClick.Invoke();
   }
 };
-
-std::string Picture(int width, int height, Uint8 r, Uint8 g, Uint8 b) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r, g, b, 255));
-  SDL_Rect band{0, height / 3, width, height / 3};
-  SDL_FillRect(surface, &band, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
-  std::vector<char> out(1 << 20);
-  SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
-  IMG_SavePNG_RW(surface, rw, 0);
-  out.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-  SDL_RWclose(rw);
-  SDL_FreeSurface(surface);
-  return {out.begin(), out.end()};
-}
 
 }  // namespace
 
@@ -92,7 +79,7 @@ TEST_F(OnlineScreenshotTest, TheCarouselShowsPagesFromALocalServer) {
     });
     for (int i = 0; i < 3; ++i)
       s.Get("/banner" + std::to_string(i) + ".png", [i](const httplib::Request&, httplib::Response& res) {
-        res.set_content(Picture(560, 220, static_cast<Uint8>(60 + 80 * i), 90, static_cast<Uint8>(200 - 60 * i)),
+        res.set_content(testsupport::Png(560, 220, static_cast<Uint8>(60 + 80 * i), 90, static_cast<Uint8>(200 - 60 * i), true),
                         "image/png");
       });
   });

@@ -2,6 +2,7 @@
 
 #include <engine/ui/RichText.h>
 
+#include "GameMenu/Boards/BoardProfile/PopupProfilePlayer.h"
 #include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Others/GameExtension.h"
 #include "Scripts/Others/ServiceManager.h"
@@ -43,7 +44,10 @@ void ArenaPlayerItem::Setup(int place, int projected, const Arena::RankData::Roo
   const bool mine = !id.empty() && id == ServiceManager::GetUser().id;
   if (borderMineObj) borderMineObj->SetActive(mine);
   SetBackground(podium ? place : mine ? 0 : 4);
+  if (avatar) avatar->Setup(data.countryCode);
 }
+
+void ArenaPlayerItem::ShowProfile() { PopupProfilePlayer::Show(id); }
 
 void ArenaPlayerItem::SetBackground(int index) {
   for (std::size_t i = 0; i < backgrounds.size(); ++i)

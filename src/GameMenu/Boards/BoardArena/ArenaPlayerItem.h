@@ -3,6 +3,8 @@
 // the projected rank change, the player's name (shown as text, never as
 // markup), kills, time, and the icons of the hero and the drone of the run.
 // The player's own row has its border, and below the podium its background.
+// The row's flag shows the entry's country; a tap on the row opens the
+// player's profile.
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include <engine/ui/Label.h>
 
 #include "Scripts/Arena/Arena.h"
+#include "Scripts/National/NationalFlag.h"
 #include "Scripts/Others/ImageSprite.h"
 #include "Scripts/Others/ImageUI.h"
 
@@ -18,6 +21,7 @@ class ArenaPlayerItem : public engine::Component {
  public:
   ImageUI* rankIcon = nullptr;  // medals of places 1 to 3, by index
   engine::ui::Label* rankText = nullptr;
+  NationalFlag* avatar = nullptr;
   engine::ui::Label* nameText = nullptr;
   engine::ui::Label* countKilledText = nullptr;
   engine::ui::Label* timeText = nullptr;
@@ -33,4 +37,6 @@ class ArenaPlayerItem : public engine::Component {
 
   void Setup(int place, int projected, const Arena::RankData::Room::PlayerData& data);
   void SetBackground(int index);
+  // The row's button: the popup "PopupProfilePlayer" with the row's player.
+  void ShowProfile();
 };
