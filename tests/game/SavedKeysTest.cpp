@@ -66,7 +66,7 @@ std::vector<KeyCase> Cases() {
       // player and wallet
       {"PlayerName", Entry::Text, READ(G::playerName()), "''", WRITE(G::playerName("Kim")), "'Kim'",
        With(EventID::PlayerChanged, std::string("Kim"))},
-      {"CountryCode", Entry::Number, READ(G::national()), "none", WRITE(G::national(static_cast<CountryCode>(42))), "42",
+      {"CountryCode", Entry::Number, READ(G::national()), "none", WRITE(G::national(static_cast<CountryCode>(42))), "CF",
        Bare(EventID::NationalChanged)},
       {"Gold", Entry::Number, READ(G::Gold()), "0", WRITE(G::Gold(250)), "250", With(EventID::GoldChanged, 250)},
       {"Gem", Entry::Number, READ(G::Gem()), "0", WRITE(G::Gem(30)), "30", With(EventID::GemChanged, 30)},

@@ -13,6 +13,8 @@
 #include "GameMenu/Boards/BoardArena/BoardArena.h"
 #include "GameMenu/Boards/BoardArena/BoardInformationArena.h"
 #include "GameMenu/Boards/BoardArena/RewardInfomationItem.h"
+#include "GameMenu/Boards/BoardProfile/CharacterProfileItem.h"
+#include "GameMenu/Boards/BoardProfile/PopupProfilePlayer.h"
 #include "Scripts/Arena/ArenaSetup.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
 #include "Scripts/BoardUIs/Boards/PopupNotice.h"
@@ -252,6 +254,10 @@ TEST_F(ArenaBoardTest, RowsShowPlaceBackgroundAndOwnBorder) {
     EXPECT_FALSE(row->droneUsedItem->gameObject()->activeSelf()) << "no drone";
     EXPECT_EQ(row->nameText->parsed().text, "<color=red>Eve</color>") << "a name is text, not markup";
   }
+  auto french = Run("other", 60, 1);
+  french.countryCode = CountryCode::FR;
+  row->Setup(5, 0, french);
+  EXPECT_EQ(row->avatar->national(), CountryCode::FR) << "the row's flag";
   auto day = Run("other", 26 * 3600, 0);
   row->Setup(20, -1, day);
   EXPECT_EQ(row->timeText->text(), GameExtension::GetDisplay(TimeSpan::FromHours(26)));
@@ -367,6 +373,81 @@ TEST(ArenaReward, BandsByPlaceAndTheAuthoringMultiplier) {
   EXPECT_EQ(reward.rewardRanks[9].top1[0].count, 550);
   EXPECT_EQ(reward.rewardRanks[1].top2[0].count, 3) << "truncated";
   EXPECT_EQ(gold.count, 0) << "the asset is not changed";
+}
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// A tap on a row opens the popup with that player's cloud profile, its
+// texts shown as text; no profile (too short an id, none stored, a failed
+// read) closes it.
+TEST_F(ArenaBoardTest, ARowOpensThePlayersProfile) {
+  const auto& heroes = ResourcesData::GetHeroDatabases();
+  ASSERT_GE(heroes.size(), 2u);
+  Profile amy;
+  amy.id = "amy1";
+  amy.playerName = "<b>Amy</b>";
+  amy.level = 7;
+  amy.expRatio = 0.5f;
+  amy.national = CountryCode::VN;
+  amy.starCollected = 12;
+  amy.heroes = {{heroes[1]->heroID, 7}};
+  Put("Profile/amy1", nlohmann::json::parse(JsonParse::ToJson(amy.ToJson())));
+  PutRecord("amy1", 4, 0);
+
+  BoardArena* board = Board();
+  board->gameObject()->SetActive(true);
+  ArenaPlayerItem* row = board->mine;
+  row->gameObject()->SetActive(true);
+  auto tap = [&](const std::string& id) {
+    row->Setup(3, 0, Run(id, 100, 1));
+    row->gameObject()->GetComponent<engine::ui::Button>()->onClick.Invoke();
+  };
+  tap("amy1");
+  auto* popup = Popup_UIs::Instance()->Find(PopupProfilePlayer::popupName);
+  ASSERT_NE(popup, nullptr);
+  ProfileTable* table = popup->GetComponent<PopupProfilePlayer>()->table;
+  ASSERT_TRUE(Until([&] { return table->id == "amy1" && table->rank->images[0]->sprite()->name == "arena_rank_4"; }));
+  EXPECT_TRUE(popup->activeSelf());
+  EXPECT_EQ(table->playerNameText->text(), "<b>Amy</b>");
+  EXPECT_FALSE(table->playerNameText->textComponent->richText()) << "another player's name is no markup";
+  EXPECT_FALSE(table->playerNameText->interactable()) << "the popup's name cannot be edited";
+  EXPECT_EQ(table->idText->parsed().text, "ID: amy1");
+  EXPECT_EQ(table->levelText->text(), "Level 7");
+  EXPECT_FLOAT_EQ(table->expBar->fillAmount(), 0.5f);
+  EXPECT_EQ(table->flag->national(), CountryCode::VN);
+  EXPECT_NE(table->starText->text().find("12"), std::string::npos);
+  ASSERT_EQ(table->heroStruct.objs.size(), heroes.size()) << "a cell for every hero";
+  auto* owned = table->heroStruct.objs[1]->GetComponent<CharacterProfileItem>();
+  EXPECT_EQ(owned->levelText->text(), "Lvl.7");
+  EXPECT_FALSE(owned->lockedObj->activeSelf());
+  auto* lacking = table->heroStruct.objs[0]->GetComponent<CharacterProfileItem>();
+  EXPECT_EQ(lacking->levelText->text(), "");
+  EXPECT_TRUE(lacking->lockedObj->activeSelf());
+  EXPECT_EQ(table->droneStruct.objs.size(), ResourcesData::GetDroneDatabases().size());
+
+  struct Case {
+    const char* what;
+    std::string id;
+    bool failRead;
+  };
+  const Case cases[] = {{"an id of one character", "x", false}, {"no stored profile", "ghost", false},
+                        {"a failed read", "amy1", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.failRead) faults->failAt = faults->issued + 1;
+    tap(c.id);
+    EXPECT_TRUE(Until([&] { return !popup->activeSelf(); }));
+    EXPECT_EQ(table->id, "amy1") << "the popup keeps what it showed last";
+  }
+  // An empty id does nothing: the popup stays as it was.
+  popup->SetActive(true);
+  PopupProfilePlayer::Show("");
+  Frames(5);
+  EXPECT_TRUE(popup->activeSelf());
 }
 
 }  // namespace

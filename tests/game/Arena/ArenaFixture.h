@@ -12,6 +12,7 @@
 
 #include "game/GameSceneFixture.h"
 #include "Scenes/ArenaBoard.h"
+#include "Scenes/OnlineBoards.h"
 #include "Scenes/SceneUi.h"
 #include "Scripts/Arena/Arena.h"
 #include "Scripts/Arena/ArenaAPI.h"
@@ -72,7 +73,8 @@ class ArenaFixture : public GameSceneFixture {
     RealtimeDatabaseManager::UseDatabase(faults);
     TimeOnline::UseClient(std::make_shared<testsupport::NoNetworkTime>());
     engine::Engine::RegisterScene(kSceneName, [](engine::Scene& scene) {
-      scenes::BuildSceneRoots([](engine::Transform* boards) { scenes::BuildArenaBoard(boards); });
+      scenes::BuildSceneRoots([](engine::Transform* boards) { scenes::BuildArenaBoard(boards); },
+                              [](engine::Transform* popups) { scenes::BuildProfilePopup(popups); });
       scenes::PoolEveryTemplate(scene);
     });
     ASSERT_TRUE(eng().LoadSceneNow(kSceneName));

@@ -1,6 +1,8 @@
 // The public profile (its record, its write and read) and the ban list.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "ArenaFixture.h"
 #include "Scripts/Account/AccountAPI.h"
 #include "Scripts/Datas/GameDatas.h"
@@ -40,6 +42,49 @@ TEST_F(ProfileBanList, TheBanListHoldsTheIdsSetToTrue) {
   EXPECT_TRUE(offline->empty()) << "a failed read bans nobody";
 }
 
+TEST_F(ProfileBanList, TheBanFilterDropsTheBannedPlayersEntries) {
+  const std::vector<std::string> banned = {"zed", "nobody-listed"};
+  std::map<std::string, int> places = {{"amy", 1}, {"zed", 2}, {"bo", 3}};
+  AccountAPI::RemoveBanned(places, banned);
+  EXPECT_EQ(places, (std::map<std::string, int>{{"amy", 1}, {"bo", 3}}));
+  EXPECT_TRUE(AccountAPI::IsBanned(banned, "zed"));
+  EXPECT_FALSE(AccountAPI::IsBanned(banned, "amy"));
+  EXPECT_FALSE(AccountAPI::IsBanned({}, "zed")) << "an empty list (a failed read) bans nobody";
+}
+
+TEST_F(ProfileBanList, IdsShorterThanTwoCharactersAreRefused) {
+  struct Case {
+    std::string id;
+    bool accepted;
+  };
+  const Case cases[] = {{"", false}, {"a", false}, {"ab", true}, {me, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("id '" + c.id + "'");
+    Profile p = Profile::GetMine();
+    p.id = c.id;
+    const int before = faults->issued;
+    std::optional<bool> pushed;
+    Profile::PushProfile(p, [&](bool ok) { pushed = ok; });
+    if (!c.accepted) {
+      EXPECT_EQ(pushed, std::optional<bool>(false)) << "false at once";
+    } else {
+      ASSERT_TRUE(Until([&] { return pushed.has_value(); }));
+      EXPECT_TRUE(*pushed);
+    }
+    std::optional<std::optional<Profile>> got;
+    Profile::GetProfile(c.id, [&](std::optional<Profile> read) { got = read; });
+    if (!c.accepted) {
+      ASSERT_TRUE(got.has_value()) << "at once";
+      EXPECT_FALSE(got->has_value());
+      EXPECT_EQ(faults->issued, before) << "nothing read or written";
+    } else {
+      ASSERT_TRUE(Until([&] { return got.has_value(); }));
+      ASSERT_TRUE(got->has_value());
+      EXPECT_EQ((*got)->id, c.id);
+    }
+  }
+}
+
 TEST_F(ProfileBanList, MyProfileFromTheSave) {
   GameDatas::playerName("Ann");
   GameDatas::playerLevel(3);
@@ -55,6 +100,13 @@ TEST_F(ProfileBanList, MyProfileFromTheSave) {
   EXPECT_EQ(mine.stageUnlocked, GameDatas::StageCurrent());
   ASSERT_FALSE(mine.heroes.empty());
   EXPECT_EQ(mine.heroes.back(), std::make_pair(hero, 7));
+  GameDatas::national(CountryCode::VN);
+  EXPECT_EQ(Profile::GetMine().national, CountryCode::VN);
+  // The stored form: the country as its number, each hero as {"Item1": id, "Item2": level}.
+  const auto stored = nlohmann::json::parse(JsonParse::ToJson(Profile::GetMine().ToJson()));
+  EXPECT_EQ(stored["national"], 241);
+  EXPECT_EQ(stored["heroes"].back(),
+            (nlohmann::json{{"Item1", static_cast<int>(hero)}, {"Item2", 7}}));
   for (const auto& [id, level] : mine.heroes) EXPECT_TRUE(GameDatas::IsUnlockedHero(id));
 }
 

@@ -260,7 +260,7 @@ void BoardArena::Play() {
   engine::Ref<BoardArena> self(this);
   AccountAPI::GetListBanned([self](std::vector<std::string> banned) {
     if (!self || !self->gameObject()->activeInHierarchy()) return;
-    if (std::find(banned.begin(), banned.end(), ArenaAPI::id()) != banned.end()) {
+    if (AccountAPI::IsBanned(banned, ArenaAPI::id())) {
       GameNotice::PushNotice(Text("notice_banned"));
       return;
     }
