@@ -4,8 +4,7 @@
 #include <engine/math/Vector2.h>
 #include <engine/scene/GameObject.h>
 
-void Line::Connect(std::function<engine::Vector3()> from_, std::function<engine::Vector3()> to_,
-                   std::function<bool()> condition_, std::function<void()> onDisconnected_) {
+void Line::Connect(Point from_, Point to_, Condition condition_, Callback onDisconnected_) {
   from = std::move(from_);
   to = std::move(to_);
   condition = std::move(condition_);

@@ -581,4 +581,37 @@ TEST_F(TalentWeaponsTest, BlackHolesDropAroundTheHeroStrikeEveryImpactAndDragAll
   EXPECT_NEAR(distance(dying), dyingAtDeath, 1e-3) << "no pull on the dead";
 }
 
+// Every strike that reaches an enemy adds one more pull of 2 units a second:
+// struck at 0, 0.5 and 1 s, an enemy 9 out closes in at 2, then 4, then 6
+// units a second, and one entry per enemy keeps them all.
+TEST_F(TalentWeaponsTest, EachStrikeOnAnEnemyAddsAPull) {
+  ASSERT_NE(StartQuiet(HeroID::brucy), nullptr);
+  const Vector3 c = HeroAt() + Vector3{-12, 0, 0};
+  GameObject* enemy = PlaceEnemy({-3, 0, 0}, 1e6f);
+  GameObject* o = PoolingManager::GetObjectPooled(engine::Templates::Find("BlackHole"), c);
+  auto* hole = o->GetComponent<BlackHole>();
+  hole->Range = 10;
+  hole->timeLife = 3;
+  hole->timeImpact = 0.5f;
+  hole->damager = Damager(1, hole);
+  hole->Action(c);
+  auto distance = [&c, enemy] {
+    const Vector3 p = enemy->transform().position();
+    return std::hypot(p.x - c.x, p.y - c.y);
+  };
+  struct Case {
+    float at;        // seconds since the start
+    float distance;  // from the centre
+    std::size_t pulls;
+  };
+  const Case cases[] = {{0.45f, 8.1f, 1}, {0.95f, 6.2f, 2}, {1.45f, 3.3f, 3}, {1.95f, 0.0f, 4}};
+  float now = 0;
+  for (const Case& k : cases) {
+    Seconds(k.at - now);
+    now = k.at;
+    EXPECT_NEAR(distance(), k.distance, 0.15f) << "at " << k.at << " s";
+    EXPECT_EQ(hole->pulls(), k.pulls) << "at " << k.at << " s";
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 // whoever calls Absorb (its animation, or Action itself). It ends when its
 // life is over.
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <engine/anim/AnimationEvent.h>
@@ -34,7 +35,7 @@ class BlackHole : public Base_FindTarget, public engine::IAnimationEventReceiver
   float range() const override { return Range; }
   void Action(engine::Vector3 point);
   // Pulls running now (several on one enemy struck several times).
-  std::size_t pulls() const { return pulls_.size(); }
+  std::size_t pulls() const;
   bool OnAnimationEvent(std::string_view name, const engine::AnimationEventArg& arg) override;
 
  public:  // hooks
@@ -43,16 +44,22 @@ class BlackHole : public Base_FindTarget, public engine::IAnimationEventReceiver
   void OnUpdate() override;
 
  private:
+  // The pulls on one enemy, in the order of the strike that first reached
+  // it: one entry per enemy however often it was struck, so that the list
+  // grows with the crowd in range, not with every strike.
   struct Pull {
     engine::Ref<engine::GameObject> target;
     engine::Rigidbody2D* body;
     Base_Data* data;
+    int count;  // pulls running on it
   };
   void SetDuration(float time);
   void Absorb();
+  void Strike();
   engine::Routine IEAbsorb();
   std::vector<Pull> pulls_;                  // reused: no allocation once warm
   std::vector<engine::GameObject*> found_;   // reused by every strike
+  std::vector<std::pair<engine::GameObject*, std::size_t>> byObject_;  // pulls_ by target, for a strike
   engine::RoutineHandle absorbing_;
   float left_ = 0.0f;  // game seconds until the black hole ends
 };
