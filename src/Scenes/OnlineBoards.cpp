@@ -31,12 +31,28 @@ namespace ui = engine::ui;
 namespace scenes {
 namespace {
 
+// A panel over its parent less `inset` on each side.
+Transform* MakeInsetPanel(const std::string& name, Transform* parent, Vector2 inset) {
+  auto* rect = Anchored(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * inset.x, -2 * inset.y});
+  auto* image = rect->gameObject()->AddComponent<ui::Image>();
+  image->sprite("ui_panel");
+  image->color(palette::panel);
+  return rect->transform();
+}
+
+// The close button in the top right corner of `panel`.
+ui::Button* MakeCornerClose(Transform* panel, std::function<void()> close) {
+  auto* corner = Anchored("CloseArea", panel, {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {64, 64});
+  return MakeButton("ButtonClose", corner->transform(), {0, 0}, {64, 64}, "ui_button", palette::cancel, "X", 30,
+                    std::move(close));
+}
+
 // A row of profile cells (CharacterProfileItem), filled by the table.
 ElementStruct MakeCellRow(const std::string& name, Transform* parent, Vector2 pos, float width) {
   auto* row = MakeRect(name, parent, pos, {width, 96});
   auto* grid = row->gameObject()->AddComponent<ui::GridLayoutGroup>();
-  grid->cellSize = {78, 92};
-  grid->spacing = {4, 4};
+  grid->cellSize = {70, 88};
+  grid->spacing = {2, 2};
   grid->childAlignment = ui::Alignment::MiddleCenter;
   ElementStruct cells;
   cells.source = engine::Templates::Find("CharacterProfileItem");
@@ -58,13 +74,14 @@ ProfileTable* BuildProfileTable(Transform* parent, Vector2 pos, Vector2 size, bo
 
   auto* box = MakeImage("PlayerName", t, {left + 330, top - 46}, {380, 56}, "rounded_panel", Color::FromBytes(18, 22, 40));
   auto* field = box->gameObject()->AddComponent<ui::InputField>();
-  field->characterLimit = 24;
+  // The player types at most 24 characters; other players' names show whole.
+  field->characterLimit = editable ? 24 : 0;
   field->interactable(editable);
   field->textComponent = MakeLabel("Text", box->transform(), {0, 0}, {360, 48}, "", 28, Color::white());
   field->textComponent->vAlign = ui::Label::VAlign::Middle;
   table->playerNameText = field;
 
-  auto* flagRoot = MakeRect("Flag", t, {left + 580, top - 46}, {72, 48})->gameObject();
+  auto* flagRoot = MakeRect("Flag", t, {left + 590, top - 46}, {72, 48})->gameObject();
   table->flag = templates::BuildNationalFlag(*flagRoot, {72, 48});
 
   table->levelText = MakeLabel("Level", t, {left + 230, top - 104}, {180, 36}, "", 26, palette::gold);
@@ -74,9 +91,9 @@ ProfileTable* BuildProfileTable(Transform* parent, Vector2 pos, Vector2 size, bo
   table->expBar->type = ui::Image::Type::Filled;
   table->expBar->fillMethod = ui::Image::FillMethod::Horizontal;
 
-  table->idText = MakeLabel("Id", t, {left + 300, top - 150}, {460, 32}, "", 22, Color{1, 1, 1, 0.75f});
+  table->idText = MakeLabel("Id", t, {left + 290, top - 150}, {400, 32}, "", 22, Color{1, 1, 1, 0.75f});
   table->idText->vAlign = ui::Label::VAlign::Middle;
-  MakeButton("ButtonCopy", t, {left + 620, top - 150}, {130, 44}, "ui_button", palette::blue, Text("profile_copyId"), 22,
+  MakeButton("ButtonCopy", t, {left + 590, top - 150}, {130, 44}, "ui_button", palette::blue, Text("profile_copyId"), 22,
              [table] { table->CopyID(); });
 
   const float column = size.x / 4;
@@ -93,16 +110,14 @@ ProfileTable* BuildProfileTable(Transform* parent, Vector2 pos, Vector2 size, bo
 GameObject* BuildNationalPopup(Transform* parent) {
   auto* root = MakeStretched("NationalPopup", parent)->gameObject();
   root->AddComponent<ui::Image>()->color(palette::dim);
-  auto* frame = MakeImage("Frame", &root->transform(), {0, 0}, {1080, 640}, "ui_panel", palette::panel);
-  Transform* f = frame->transform();
-  Centered(MakeLabel("Title", f, {0, 280}, {800, 56}, "<b>" + Text("profile_country") + "</b>", 34, palette::gold));
-  auto* area = MakeRect("List", f, {0, -30}, {1020, 540});
+  Transform* f = MakeInsetPanel("Frame", &root->transform(), {40, 40});
+  Centered(MakeLabel("Title", Anchored("TitleArea", f, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -12}, {600, 56})->transform(),
+                     {0, 0}, {600, 56}, "<b>" + Text("profile_country") + "</b>", 34, palette::gold));
+  auto* area = Anchored("List", f, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -36}, {-40, -112});
   auto* list = root->AddComponent<NationalPopup>();
   list->itemStruct.source = engine::Templates::Find("NationalItem");
   list->itemStruct.parent = MakeScrollGrid("Scroll", area->transform(), {120, 96}, 6);
-  AddKeys(MakeButton("ButtonClose", f, {496, 276}, {64, 64}, "ui_button", palette::cancel, "X", 30,
-                     [root] { root->SetActive(false); }),
-          kBackKeys);
+  AddKeys(MakeCornerClose(f, [root] { root->SetActive(false); }), kBackKeys);
   root->SetActive(false);
   return root;
 }
@@ -113,9 +128,23 @@ void BuildProfileBoard(Transform* boards) {
   // (signing in first) each time it shows, never while the scene loads.
   board->SetActive(false);
   auto* profile = board->AddComponent<BoardProfile>();
-  Transform* p = MakeBoardPanel(board, {1220, 660}, Text("profile_title"));
+  // The profile and the side panel stand side by side in a wide window and
+  // one above the other in a tall one.
+  board->AddComponent<ui::Image>()->color(palette::dim);
+  Transform* p = MakeInsetPanel("Panel", &board->transform(), {20, 16});
+  Centered(MakeLabel("Title", Anchored("TitleArea", p, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -10}, {600, 56})->transform(),
+                     {0, 0}, {600, 56}, "<b>" + Text("profile_title") + "</b>", 36, palette::gold));
+  AddKeys(MakeCornerClose(p, [] { if (Board_UIs* b = Board_UIs::Instance()) b->CloseBoard("BoardProfile"); }),
+          kBackKeys);
+  auto* body = Anchored("Body", p, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -34}, {-20, -88});
+  auto* split = body->gameObject()->AddComponent<ui::SplitLayoutGroup>();
+  split->sideBySideAspect = 1.2f;
+  split->firstFraction = 0.62f;
+  split->spacing = 8;
+  Transform* own = MakeRect("Own", body->transform(), {0, 0}, {700, 580})->transform();
+  Transform* side = MakeRect("Side", body->transform(), {0, 0}, {400, 420})->transform();
 
-  ProfileTable* table = BuildProfileTable(p, {-190, -30}, {800, 560}, true);
+  ProfileTable* table = BuildProfileTable(own, {0, 0}, {680, 560}, true);
   profile->profileTable = table;
   profile->playerNameInputField = table->playerNameText;
   profile->flag = table->flag;
@@ -127,7 +156,7 @@ void BuildProfileBoard(Transform* boards) {
   flagButton->onClick.Add([countries] { countries->SetActive(true); });
 
   // The backup panel: its date and id, then its two buttons.
-  auto* backup = MakeImage("BackupTable", p, {410, 60}, {360, 300}, "rounded_panel", Color::FromBytes(56, 70, 118));
+  auto* backup = MakeImage("BackupTable", side, {0, 50}, {360, 300}, "rounded_panel", Color::FromBytes(56, 70, 118));
   auto* backupTable = backup->gameObject()->AddComponent<BackupTable>();
   Transform* t = backup->transform();
   backupTable->dateText = Centered(MakeLabel("Date", t, {0, 100}, {340, 60}, "", 22, palette::text));
@@ -137,7 +166,7 @@ void BuildProfileBoard(Transform* boards) {
   MakeButton("ButtonRecover", t, {0, -112}, {260, 64}, "ui_button", palette::blue, Text("profile_recover"), 26,
              [backupTable] { backupTable->Recover(); });
 
-  MakeButton("ButtonGiftCode", p, {410, -190}, {300, 72}, "ui_button", palette::blue, Text("giftcode_title"), 26, [] {
+  MakeButton("ButtonGiftCode", side, {0, -150}, {300, 72}, "ui_button", palette::blue, Text("giftcode_title"), 26, [] {
     if (Board_UIs* boardUis = Board_UIs::Instance()) boardUis->OpenBoard("BoardGiftCode");
   });
 }
@@ -170,13 +199,11 @@ void BuildOnlineBoards(Transform* boards) {
 void BuildProfilePopup(Transform* popups) {
   auto* root = MakeStretched(PopupProfilePlayer::popupName, popups)->gameObject();
   root->AddComponent<ui::Image>()->color(palette::dim);
-  auto* frame = MakeImage("Frame", &root->transform(), {0, 0}, {860, 640}, "ui_panel", palette::panel);
+  auto* frame = MakeImage("Frame", &root->transform(), {0, 0}, {710, 660}, "ui_panel", palette::panel);
   Transform* f = frame->transform();
   auto* popup = root->AddComponent<PopupProfilePlayer>();
-  popup->table = BuildProfileTable(f, {0, -20}, {800, 560}, false);
-  AddKeys(MakeButton("ButtonClose", f, {386, 276}, {64, 64}, "ui_button", palette::cancel, "X", 30,
-                     [root] { root->SetActive(false); }),
-          kBackKeys);
+  popup->table = BuildProfileTable(f, {0, -30}, {680, 560}, false);
+  AddKeys(MakeCornerClose(f, [root] { root->SetActive(false); }), kBackKeys);
   root->SetActive(false);
 }
 

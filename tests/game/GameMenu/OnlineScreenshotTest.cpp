@@ -59,7 +59,7 @@ TEST_F(OnlineScreenshotTest, TheProfileBoardBacksUpAndTheGiftCodeBoardOpensFromI
   ASSERT_TRUE(render->Capture(profile, w, h));
   Save("menu-profile.png");
   EXPECT_GT(Changed(menu, profile), w * h / 4);
-  Board_UIs::Instance()->GetBoard("BoardProfile")->transform().Find("Panel/ButtonGiftCode")->gameObject()
+  Board_UIs::Instance()->GetBoard("BoardProfile")->transform().Find("Panel/Body/Side/ButtonGiftCode")->gameObject()
       ->GetComponent<engine::ui::Button>()->onClick.Invoke();
   Frames(30);
   ASSERT_TRUE(Board_UIs::Instance()->IsBoardOpening("BoardGiftCode"));

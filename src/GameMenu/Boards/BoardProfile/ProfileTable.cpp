@@ -67,6 +67,9 @@ void ProfileTable::Setup(const Profile& profile) {
 }
 
 void ProfileTable::CopyID() {
-  ServiceManager::Device().SetClipboardText(id);
-  GameNotice::PushNotice("Id has been copied to clip board.");
+  // A clipboard that refused the id must not be reported as holding it.
+  if (ServiceManager::Device().SetClipboardText(id))
+    GameNotice::PushNotice("Id has been copied to clip board.");
+  else
+    GameNotice::PushNotice(language::LanguageManager::GetText("notice_cannotCopyId"));
 }

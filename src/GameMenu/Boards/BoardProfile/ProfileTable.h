@@ -33,6 +33,6 @@ class ProfileTable : public engine::Component {
   std::string id;  // the shown player's
 
   void Setup(const Profile& profile);
-  // Puts the shown id on the clipboard.
+  // Puts the shown id on the clipboard and says whether it is there.
   void CopyID();
 };
