@@ -47,6 +47,7 @@
 #include "Scenes/ArenaBoard.h"
 #include "Scenes/MenuBuild.h"
 #include "Scenes/MenuCollection.h"
+#include "Scenes/MenuRewards.h"
 #include "Scenes/OnlineBoards.h"
 #include "Scenes/SceneUi.h"
 #include "Scenes/StageLauncher.h"
@@ -468,9 +469,9 @@ ui::Toggle* MakeToggle(const std::string& name, Transform* parent, Vector2 pos, 
 
 template <typename Value>
 void MakeVolume(const char* name, Transform* parent, float y, const char* key) {
-  auto* caption = MakeLabel(std::string(name) + "Caption", parent, {-250, y}, {180, 44}, Text(key), 26, palette::text);
+  auto* caption = MakeLabel(std::string(name) + "Caption", parent, {-236, y}, {180, 44}, Text(key), 26, palette::text);
   caption->vAlign = ui::Label::VAlign::Middle;
-  auto* track = MakeImage(name, parent, {40, y}, {380, 22}, "exp_bar_back", Color::FromBytes(18, 22, 40));
+  auto* track = MakeImage(name, parent, {36, y}, {360, 22}, "exp_bar_back", Color::FromBytes(18, 22, 40));
   auto* slider = track->gameObject()->AddComponent<ui::Slider>();
   auto* fill = MakeRect("Fill", track->transform(), {0, 0}, {0, 0});
   fill->anchors({0, 0}, {0, 1});
@@ -481,7 +482,7 @@ void MakeVolume(const char* name, Transform* parent, float y, const char* key) {
   auto* handle = MakeImage("Handle", track->transform(), {0, 0}, {40, 40}, "circle", Color::white());
   handle->raycastTarget = false;
   slider->handleRect = handle->rectTransform();
-  auto* label = MakeLabel(std::string(name) + "Value", parent, {308, y}, {100, 44}, "", 26, Color::white());
+  auto* label = MakeLabel(std::string(name) + "Value", parent, {282, y}, {100, 44}, "", 26, Color::white());
   label->vAlign = ui::Label::VAlign::Middle;
   label->gameObject()->AddComponent<Value>()->slider = slider;
 }
@@ -490,14 +491,15 @@ void BuildSettingsBoard(Transform* boards) {
   auto* board = MakeStretched("BoardSettings", boards)->gameObject();
   board->AddComponent<ui::Image>()->color(palette::dim);
   auto* settings = board->AddComponent<BoardSettings>();
-  auto* panel = MakeImage("Panel", &board->transform(), {0, 0}, {760, 620}, "ui_panel", palette::panel);
+  // As narrow as the tallest window's width.
+  auto* panel = MakeImage("Panel", &board->transform(), {0, 0}, {700, 620}, "ui_panel", palette::panel);
   Transform* p = panel->transform();
   Centered(MakeLabel("Title", p, {0, 262}, {600, 60}, "<b>" + Text("settings_title") + "</b>", 42, palette::gold));
   Centered(MakeLabel("Graphic", p, {0, 196}, {600, 40}, Text("settings_graphic"), 26, palette::text));
   auto* group = panel->gameObject()->AddComponent<ui::ToggleGroup>();
-  settings->graphicLow = MakeToggle("GraphicLow", p, {-234, 140}, Text("settings_low"), group);
+  settings->graphicLow = MakeToggle("GraphicLow", p, {-226, 140}, Text("settings_low"), group);
   settings->graphicMedium = MakeToggle("GraphicMedium", p, {0, 140}, Text("settings_medium"), group);
-  settings->graphicHigh = MakeToggle("GraphicHigh", p, {234, 140}, Text("settings_high"), group);
+  settings->graphicHigh = MakeToggle("GraphicHigh", p, {226, 140}, Text("settings_high"), group);
   settings->screenVibration = MakeToggle("ScreenVibration", p, {0, 56}, Text("settings_shake"), nullptr);
   MakeVolume<MusicSliderValue>("Music", p, -30, "settings_music");
   MakeVolume<SoundSliderValue>("Sound", p, -100, "settings_sound");
@@ -505,7 +507,9 @@ void BuildSettingsBoard(Transform* boards) {
              [settings] { settings->OnClickPrivacyPolicy(); });
   MakeButton("ButtonGroup", p, {150, -210}, {260, 70}, "ui_button", palette::blue, Text("settings_community"), 24,
              [settings] { settings->GoToGroup(); });
-  MakeButton("ButtonClose", p, {346, 276}, {64, 64}, "ui_button", palette::cancel, "X", 30,
+  MakeButton("ButtonLanguage", p, {0, -274}, {260, 56}, "ui_button", palette::blue, Text("menu_language"), 24,
+             [] { if (Board_UIs* b = Board_UIs::Instance()) b->OpenBoard("BoardLanguage"); });
+  MakeButton("ButtonClose", p, {306, 276}, {64, 64}, "ui_button", palette::cancel, "X", 30,
              [] { if (Board_UIs* b = Board_UIs::Instance()) b->CloseBoard("BoardSettings"); });
   board->SetActive(false);
 }
@@ -516,6 +520,7 @@ void BuildMenuBoards(Transform* boards) {
   BuildCollectionBoards(boards);
   BuildOnlineBoards(boards);
   BuildArenaBoard(boards);
+  BuildRewardBoards(boards);
 }
 
 void BuildRemindUpgradePopup(Transform* popups) {
@@ -610,6 +615,17 @@ void BuildMenuPopups(Transform* popups) {
   BuildZoneBarrierPopup(popups);
   BuildChestRewardPopup(popups);
   BuildChestEquipmentPopup(popups);
+  BuildRewardPopups(popups);
+}
+
+// After the boards: the buttons' badges ask them for news.
+void BuildMenuRewardButtons(engine::Scene& scene) {
+  Transform *home = nullptr, *boards = nullptr;
+  for (GameObject* o : scene.GetRootGameObjects()) {
+    if (o->name() == "CanvasMenu") home = o->transform().Find("Pages/TabHome");
+    if (o->name() == "CanvasBoards") boards = o->transform().Find("Board_UIs");
+  }
+  if (home && boards) BuildRewardButtons(home, boards);
 }
 
 }  // namespace
@@ -617,6 +633,7 @@ void BuildMenuPopups(Transform* popups) {
 void BuildGameMenuScene(engine::Scene& scene) {
   BuildMenuCanvas();
   BuildSceneRoots(BuildMenuBoards, BuildMenuPopups);
+  BuildMenuRewardButtons(scene);
   PoolEveryTemplate(scene);
 }
 

@@ -12,6 +12,8 @@ namespace templates {
 void RegisterMenuTemplates();
 // The rows of the menu's collection (heroes, drones, equipment, team, vehicles).
 void RegisterCollectionTemplates();
+// The rows of the reward boards (the quest row).
+void RegisterRewardTemplates();
 
 // The chest's bones ("Glow", "Body", "Body/Lid") under `parent`, `width`
 // canvas units wide, on a player of the "chest" skeleton in real or game time.

@@ -57,6 +57,11 @@ class DateTime {
   // The part below a whole second, in ticks (0 to 9,999,999).
   std::int64_t FractionTicks() const;
 
+  // The start (00:00) of the same calendar day, of the same kind and offset.
+  DateTime Date() const {
+    return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_, offsetSeconds_);
+  }
+
   // The same instant as a UTC time (a time of unspecified kind is taken as local).
   DateTime ToUniversalTime() const;
   // The same instant as a local time at the wall clock's current offset.

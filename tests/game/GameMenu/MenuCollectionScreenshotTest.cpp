@@ -17,14 +17,18 @@
 #include <engine/ui/UiSystem.h>
 
 #include "GameMenu/Boards/BoardEquipmentInfomation/BoardEquipmentInfomation.h"
+#include "GameMenu/Boards/BoardRewardsOvertime/PopupUpgradeRewardsOvertime.h"
 #include "GameMenu/Tabs/TabHeroes/DroneInventory.h"
 #include "GameMenu/Tabs/TabHeroes/DroneInventoryItem.h"
 #include "GameMenu/Menu/Menu.h"
 #include "GameMenu/Tabs/TabHeroes/TabHeroMenu.h"
 #include "GameMenu/Tabs/TabHeroes/TabHeroes.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
+#include "Scripts/BoardUIs/Popup_UIs.h"
 #include "Scripts/Datas/GameDatas.h"
+#include "Scripts/Datas/QuestValue.h"
 #include "Scripts/Datas/ResourcesData.h"
+#include "Scripts/Language/LanguageManager.h"
 #include "game/GameSceneFixture.h"
 
 using engine::GameObject;
@@ -142,6 +146,42 @@ TEST_P(MenuCollectionScreenshotTest, PagesAndBoardsFitTheWindow) {
     GameObject* board = Board_UIs::Instance()->GetBoard(b.name);
     ASSERT_TRUE(board && board->activeSelf()) << b.name;
     CheckButtons(board, b.name);
+    Board_UIs::Instance()->CloseBoard();
+  }
+}
+
+// The reward boards, the idle upgrade popup and the home page's buttons, in
+// every language of the sheets (the longer texts must fit too).
+TEST_P(MenuCollectionScreenshotTest, RewardBoardsFitTheWindowInEveryLanguage) {
+  GameDatas::dayClaimDailyGift(3);
+  QuestValue::countKillEnemies(150);
+  for (const char* lang : {"English", "Vietnamese"}) {
+    SCOPED_TRACE(lang);
+    language::LanguageManager::language(lang);
+    ASSERT_TRUE(eng().LoadSceneNow("GameMenu"));
+    Frames(90);
+    const std::string tag = std::string("-") + lang;
+    Shot("home" + tag);
+    // The banner's pages slide under its mask: the row of reward buttons is checked, and kept off the banner.
+    engine::Transform* home = &Menu::Instance()->GetTab(2)->transform();
+    CheckButtons(home->Find("RewardButtons")->gameObject(), "reward buttons");
+    const Box row = BoxOf(home->Find("RewardButtons")->gameObject()), banner = BoxOf(home->Find("Banner")->gameObject());
+    EXPECT_TRUE(row.x1 <= banner.x0 || row.y0 >= banner.y1) << "the reward buttons stay clear of the banner";
+    for (const char* name : {"BoardQuest", "BoardDailyGift", "BoardRewardsOvertime", "BoardLanguage"}) {
+      Board_UIs::Instance()->OpenBoard(name);
+      Shot(name + tag);
+      GameObject* board = Board_UIs::Instance()->GetBoard(name);
+      ASSERT_TRUE(board && board->activeSelf()) << name;
+      CheckButtons(board, name);
+      Board_UIs::Instance()->CloseBoard();
+    }
+    auto* popup = Popup_UIs::OpenPopup<PopupUpgradeRewardsOvertime>("PopupUpgradeRewardsOvertime");
+    ASSERT_NE(popup, nullptr);
+    Shot("PopupUpgradeRewardsOvertime" + tag);
+    CheckButtons(popup->gameObject(), "PopupUpgradeRewardsOvertime");
+    popup->gameObject()->SetActive(false);
+    Board_UIs::Instance()->OpenBoard("BoardSettings");
+    CheckButtons(Board_UIs::Instance()->GetBoard("BoardSettings"), "BoardSettings");
     Board_UIs::Instance()->CloseBoard();
   }
 }

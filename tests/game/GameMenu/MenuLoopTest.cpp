@@ -103,6 +103,9 @@ TEST_F(MenuLoopTest, ANewPlayerPlaysStageOneFromTheMapAndComesBackToStageTwo) {
   TapNamed("ButtonHome");
   ASSERT_TRUE(RunUntilScene("GameMenu"));
   Settle();
+  // From stage 2 the daily gift greets the player; it is put away for now.
+  EXPECT_TRUE(Board_UIs::Instance()->IsBoardOpening("BoardDailyGift"));
+  Board_UIs::Instance()->CloseBoard();
 
   StageItem* second = SelectStage::Instance()->GetStageItem(2);
   EXPECT_EQ(GameDatas::StageCurrent(), 2);

@@ -77,8 +77,7 @@ bool QuestData::claimedByAds() const { return GetFlag(Key("ClaimedByAdsQuest"));
 void QuestData::claimedByAds(bool value) { SavePrefs::SetInt(Key("ClaimedByAdsQuest"), value ? 1 : 0); }
 
 DateTime QuestData::NextMidnight(const DateTime& now) {
-  const std::int64_t day = now.Ticks() - now.Ticks() % TimeSpan::TicksPerDay;
-  return DateTime(day + TimeSpan::TicksPerDay, now.Kind(), now.OffsetSeconds());
+  return now.Date().AddTicks(TimeSpan::TicksPerDay);
 }
 
 DateTime QuestData::dateTimeTarget() const {
