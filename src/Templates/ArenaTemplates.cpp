@@ -70,7 +70,7 @@ ArenaPlayerItem* BuildArenaPlayerItem(GameObject& root) {
   item->droneUsedItem->image = drone->GetComponent<ui::Image>();
   auto* flag = Child(root, "Flag");
   item->avatar = BuildNationalFlag(*flag, {48, 32});
-  flag->GetComponent<ui::RectTransform>()->anchoredPosition({-118, 16});
+  flag->GetComponent<ui::RectTransform>()->anchoredPosition({-130, 16});
   item->nameText = Text(root, "Name", {10, 16}, {220, 36}, 26, Color::white());
   item->countKilledText = Text(root, "Killed", {-20, -18}, {250, 30}, 20, Color::FromBytes(200, 210, 235));
   item->timeText = Text(root, "Time", {200, 0}, {160, 40}, 26, Color::FromBytes(255, 213, 79), ui::Label::HAlign::Right);

@@ -77,6 +77,13 @@ class NationalFlagTest : public gametest::GameSceneFixture {
         {
           std::lock_guard<std::mutex> lock(mutex);
           ++requests[code];
+          mostAtOnce = std::max(mostAtOnce, ++atOnce);
+        }
+        // Slow enough for requests to overlap.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        {
+          std::lock_guard<std::mutex> lock(mutex);
+          --atOnce;
         }
         if (code == "fr") return res.set_content("this is no picture", "image/png");
         if (code == "gb") return res.set_content("<!DOCTYPE html><html>sign in</html>", "text/html");
@@ -145,6 +152,8 @@ class NationalFlagTest : public gametest::GameSceneFixture {
   std::unique_ptr<engine::testing::LoopbackHttpServer> server;
   std::mutex mutex;
   std::map<std::string, int> requests;
+  int atOnce = 0;
+  int mostAtOnce = 0;
 };
 
 TEST_F(NationalFlagTest, AFlagIsDownloadedOnceAndKeptUnderItsMemberName) {
@@ -222,6 +231,22 @@ TEST_F(NationalFlagTest, FlagsOfOneCountryShareOneDownload) {
   EXPECT_NE(got[0], NationalAPI::GetIconDefault());
   EXPECT_EQ(got[1], got[0]);
   EXPECT_EQ(got[2], got[0]);
+}
+
+TEST_F(NationalFlagTest, ManyCountriesWaitTheirTurnForAFewDownloads) {
+  // The country list asks for every flag within seconds; the flags come a few at a time.
+  const CountryCode codes[] = {CountryCode::AF, CountryCode::AL, CountryCode::DZ, CountryCode::AS, CountryCode::AD,
+                               CountryCode::AO, CountryCode::AI, CountryCode::AQ, CountryCode::AG, CountryCode::AR};
+  std::map<CountryCode, const engine::Sprite*> got;
+  for (CountryCode code : codes) NationalAPI::GetIcon(code, [&got, code](const engine::Sprite* s) { got[code] = s; });
+  ASSERT_TRUE(Settle([&] { return got.size() == std::size(codes); }));
+  for (CountryCode code : codes) {
+    EXPECT_NE(got[code], NationalAPI::GetIconDefault()) << ToString(code);
+    EXPECT_TRUE(Cached(code).has_value()) << ToString(code);
+  }
+  std::lock_guard<std::mutex> lock(mutex);
+  EXPECT_LE(mostAtOnce, NationalAPI::kMaxDownloads);
+  EXPECT_GE(mostAtOnce, 2) << "the downloads overlap";
 }
 
 TEST_F(NationalFlagTest, TheWidgetShowsTheLatestCountryItWasSetUpWith) {

@@ -1,6 +1,7 @@
 #include "Scripts/National/NationalAPI.h"
 
 #include <cctype>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,8 +26,11 @@ namespace {
 struct State {
   std::string urlTemplate;  // empty: the setting
   std::map<CountryCode, std::unique_ptr<engine::Sprite>> loaded;
-  // The callers of each download in flight.
+  // The callers of each download in flight or queued.
   std::map<CountryCode, std::vector<NationalAPI::IconCallback>> waiting;
+  // Countries waiting for a free download slot, in the order they were asked for.
+  std::deque<CountryCode> queued;
+  int running = 0;
   // Bumped at every reset, so that a reply of an earlier run of the tests is dropped.
   unsigned generation = 0;
 };
@@ -75,8 +79,20 @@ void Answer(CountryCode code, const engine::Sprite* sprite) {
     if (callback) callback(sprite);
 }
 
+void Start(CountryCode code);
+
+void StartQueued() {
+  State& state = Get();
+  while (state.running < NationalAPI::kMaxDownloads && !state.queued.empty()) {
+    const CountryCode code = state.queued.front();
+    state.queued.pop_front();
+    Start(code);
+  }
+}
+
 void OnReply(CountryCode code, unsigned generation, std::optional<engine::HttpResponse> response) {
   if (generation != Get().generation) return;
+  --Get().running;
   const engine::Sprite* sprite = NationalAPI::GetIconDefault();
   if (response) {
     const std::string name = ToString(code);
@@ -87,6 +103,21 @@ void OnReply(CountryCode code, unsigned generation, std::optional<engine::HttpRe
     }
   }
   Answer(code, sprite);
+  StartQueued();
+}
+
+void Start(CountryCode code) {
+  State& state = Get();
+  ++state.running;
+  const unsigned generation = state.generation;
+  const engine::RoutineHandle download = Downloader::Download(
+      NationalAPI::GetUrl(code), {},
+      [code, generation](std::optional<engine::HttpResponse> response) { OnReply(code, generation, std::move(response)); });
+  if (!download.IsRunning() && Get().waiting.count(code)) {
+    // The fetcher is gone: nothing will answer.
+    --state.running;
+    Answer(code, NationalAPI::GetIconDefault());
+  }
 }
 
 }  // namespace
@@ -132,8 +163,6 @@ void NationalAPI::GetIcon(CountryCode countryCode, IconCallback callback) {
     return;
   }
   state.waiting[countryCode].push_back(std::move(callback));
-  const unsigned generation = state.generation;
-  Downloader::Download(GetUrl(countryCode), {}, [countryCode, generation](std::optional<engine::HttpResponse> response) {
-    OnReply(countryCode, generation, std::move(response));
-  });
+  state.queued.push_back(countryCode);
+  StartQueued();
 }

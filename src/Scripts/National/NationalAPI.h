@@ -5,7 +5,9 @@
 // country named by its member name ("AF", no extension), holding the bytes as
 // they came. Only bytes that decode as an image are kept; a kept file that no
 // longer decodes is deleted and fetched again. A flag decoded once stays in
-// memory for the run, and the flags of one country share one download.
+// memory for the run, and the flags of one country share one download. At
+// most kMaxDownloads flags download at once (the country list asks for all of
+// them within seconds); the others wait their turn in the order asked.
 #include <functional>
 #include <string>
 
@@ -19,6 +21,7 @@ class NationalAPI {
   static constexpr const char* defaultIcon = "national_flag_default";
   // Larger pictures are refused like any other reply that is not a flag.
   static constexpr int kMaxSide = 512;
+  static constexpr int kMaxDownloads = 4;
 
   using IconCallback = std::function<void(const engine::Sprite*)>;
 

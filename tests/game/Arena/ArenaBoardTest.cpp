@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <engine/render/RenderSystem.h>
+#include <engine/ui/UiSystem.h>
 
 #include <engine/scene/GameObject.h>
 
@@ -25,6 +31,10 @@
 #include "Scripts/Datas/GameSetup.h"
 #include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Language/LanguageManager.h"
+#include "Scripts/National/NationalAPI.h"
+#include "Scripts/Others/Downloader.h"
+#include "engine/services/LoopbackHttpServer.h"
+#include "support/TestPictures.h"
 
 namespace gametest {
 namespace {
@@ -448,6 +458,65 @@ TEST_F(ArenaBoardTest, ARowOpensThePlayersProfile) {
   PopupProfilePlayer::Show("");
   Frames(5);
   EXPECT_TRUE(popup->activeSelf());
+}
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// The rows show their entries' flags, fetched from a flag server; the board
+// is drawn to build/profile-shots/arena-flags.png for people to see.
+TEST_F(ArenaBoardTest, TheRowsShowTheirPlayersFlags) {
+  engine::testing::LoopbackHttpServer server([](httplib::Server& s, const auto&) {
+    s.Get(R"(/flags/([a-z]+)\.png)", [](const httplib::Request& req, httplib::Response& res) {
+      const std::string code = req.matches[1];
+      const auto shade = static_cast<Uint8>(code[0] * 7 + code[1] * 13);
+      res.set_content(testsupport::Png(48, 32, shade, static_cast<Uint8>(255 - shade), 120, true), "image/png");
+    });
+  });
+  engine::RenderOptions options;
+  options.headless = true;
+  auto* render = &eng().AddSystem<engine::RenderSystem>(options);
+  eng().GetSystem<engine::ui::UiSystem>()->AttachTo(*render);
+  NationalAPI::UseUrl(server.Url("/flags/{0}.png"));
+  Downloader::CreateInstance();
+  const CountryCode countries[] = {CountryCode::VN, CountryCode::FR, CountryCode::none, CountryCode::BR, CountryCode::JP};
+  PutRecord(me, 1, 0);
+  std::vector<ArenaAPI::Entry> entries;
+  for (int i = 0; i < 5; ++i) {
+    auto e = Run("p" + std::to_string(i), 900 - 100 * i, 10 - i);
+    e.countryCode = countries[i];
+    entries.push_back(e);
+  }
+  entries.push_back(Run(me, 50, 1));
+  PutRoom(1, 0, 1, entries);
+  BoardArena* board = Visit();
+  std::vector<ArenaPlayerItem*> rows;
+  for (engine::Transform* child : board->playerItemParent->children())
+    if (auto* row = child->gameObject()->GetComponent<ArenaPlayerItem>(); row && child->gameObject()->activeSelf())
+      rows.push_back(row);
+  ASSERT_EQ(rows.size(), entries.size());
+  auto flagsIn = [&] {
+    for (ArenaPlayerItem* row : rows)
+      if (row->avatar->national() != CountryCode::none && row->avatar->loadingObj->activeSelf()) return false;
+    return true;
+  };
+  for (int i = 0; i < 2500 && !flagsIn(); ++i) {
+    Frame(0.001);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(flagsIn());
+  for (std::size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(ToString(countries[i]));
+    EXPECT_EQ(rows[i]->avatar->national(), countries[i]);
+    EXPECT_EQ(rows[i]->avatar->icon->sprite() == NationalAPI::GetIconDefault(), countries[i] == CountryCode::none);
+  }
+  Frames(3);
+  const auto out = std::filesystem::path(ENGINE_SOURCE_DIR) / "build" / "profile-shots";
+  std::filesystem::create_directories(out);
+  render->Screenshot((out / "arena-flags.png").string());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Language/LanguageManager.h"
+#include "Scripts/National/NationalAPI.h"
 #include "Scripts/National/NationalItem.h"
 #include "Scripts/National/NationalPopup.h"
 #include "Scripts/SavePrefs/SavePrefs.h"
@@ -52,6 +53,7 @@ class ProfileBoardTest : public gametest::GameSceneFixture, public testing::With
     r.window.logicalHeight = GetParam().height;
     render = &eng().AddSystem<engine::RenderSystem>(r);
     eng().GetSystem<engine::ui::UiSystem>()->AttachTo(*render);
+    NationalAPI::UseUrl("http://127.0.0.1:1/{0}.png");
     out = std::filesystem::path(ENGINE_SOURCE_DIR) / "build" / "profile-shots";
     std::filesystem::create_directories(out);
   }
