@@ -9,7 +9,7 @@
 namespace fuzz {
 
 std::span<const Target> Targets() {
-  static constexpr std::array<Target, 11> kTargets = {{
+  static constexpr std::array<Target, 12> kTargets = {{
       {"encoded_entries", &EncodedEntries},
       {"dates_lists", &DatesAndLists},
       {"content_files", &ContentFiles},
@@ -21,6 +21,7 @@ std::span<const Target> Targets() {
       {"animation_files", &AnimationFiles},
       {"skeleton_files", &SkeletonFiles},
       {"store_pages", &StorePages},
+      {"online_records", &OnlineRecords},
   }};
   return kTargets;
 }

@@ -34,6 +34,7 @@ inline std::string_view Text(Bytes input) {
   return {reinterpret_cast<const char*>(input.data()), input.size()};
 }
 
+void OnlineRecords(Bytes input);
 void EncodedEntries(Bytes input);
 void DatesAndLists(Bytes input);
 void ContentFiles(Bytes input);
