@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace engine {
 
@@ -82,15 +83,21 @@ void DrawList::End() {
   }
 }
 
-void DrawList::GatherBatch(const DrawBatch& batch, std::vector<Vertex>& vertices, std::vector<int>& indices) const {
-  vertices.clear();
+bool DrawList::BatchIndices(const DrawBatch& batch, std::uint32_t& firstVertex, std::uint32_t& vertexCount,
+                            std::vector<int>& indices) const {
   indices.clear();
+  const std::uint32_t end = std::min<std::uint32_t>(batch.firstItem + batch.itemCount, static_cast<std::uint32_t>(items_.size()));
+  std::uint32_t lo = UINT32_MAX, hi = 0;
+  for (std::uint32_t i = batch.firstItem; i < end; ++i) {
+    lo = std::min(lo, items_[i].firstVertex);
+    hi = std::max(hi, items_[i].firstVertex + items_[i].vertexCount);
+  }
+  if (lo >= hi) return false;
   std::uint32_t at = batch.firstIndex;
-  for (std::uint32_t i = batch.firstItem; i < batch.firstItem + batch.itemCount && i < items_.size(); ++i) {
+  for (std::uint32_t i = batch.firstItem; i < end; ++i) {
     const DrawItem& it = items_[i];
-    const int base = static_cast<int>(vertices.size());
-    vertices.insert(vertices.end(), vertices_.begin() + it.firstVertex, vertices_.begin() + it.firstVertex + it.vertexCount);
     const int first = static_cast<int>(it.firstVertex), count = static_cast<int>(it.vertexCount);
+    const int base = first - static_cast<int>(lo);
     for (std::uint32_t k = 0; k + 3 <= it.indexCount; k += 3) {
       const int a = sorted_[at + k] - first, b = sorted_[at + k + 1] - first, c = sorted_[at + k + 2] - first;
       if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
@@ -100,6 +107,9 @@ void DrawList::GatherBatch(const DrawBatch& batch, std::vector<Vertex>& vertices
     }
     at += it.indexCount;
   }
+  firstVertex = lo;
+  vertexCount = hi - lo;
+  return !indices.empty();
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@
 
 namespace engine {
 
-// Same layout as SDL_Vertex (checked where the device hands it to SDL).
+// Handed to SDL in place (position, colour and texture coordinates through
+// strides; checked where the device hands it over).
 struct Vertex {
   float x, y;
   std::uint8_t r, g, b, a;
@@ -73,10 +74,15 @@ class DrawList {
   }
   // Sorts and batches.
   void End();
-  // One batch's own geometry (after End): its items' vertices in draw order and
-  // indices into them. Indices outside their item's vertices are dropped with
-  // their triangle. The vectors are cleared first and keep their capacity.
-  void GatherBatch(const DrawBatch& batch, std::vector<Vertex>& vertices, std::vector<int>& indices) const;
+  // One batch's own geometry (after End), without copying its vertices: the
+  // range of vertices() its items' vertices lie in (from `firstVertex`,
+  // `vertexCount` long; in submission order, so it may also hold other
+  // batches' vertices, which its indices never name) and its indices in draw
+  // order, relative to `firstVertex`. Indices outside their item's vertices
+  // are dropped with their triangle. `indices` is cleared first and keeps its
+  // capacity; false when nothing is left to draw.
+  bool BatchIndices(const DrawBatch& batch, std::uint32_t& firstVertex, std::uint32_t& vertexCount,
+                    std::vector<int>& indices) const;
 
   const std::vector<Vertex>& vertices() const { return vertices_; }
   // Sorted indices (after End).

@@ -12,10 +12,11 @@
 
 namespace engine {
 
-static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-static_assert(offsetof(Vertex, x) == offsetof(SDL_Vertex, position));
-static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
-static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+// Handed to SDL in place: two floats of position, an SDL_Color, two floats of texture coordinates.
+static_assert(offsetof(Vertex, y) == offsetof(Vertex, x) + sizeof(float) &&
+              offsetof(Vertex, v) == offsetof(Vertex, u) + sizeof(float));
+static_assert(sizeof(SDL_Color) == 4 && offsetof(Vertex, g) == offsetof(Vertex, r) + 1 &&
+              offsetof(Vertex, b) == offsetof(Vertex, r) + 2 && offsetof(Vertex, a) == offsetof(Vertex, r) + 3);
 
 void NullRenderDevice::Draw(const DrawList& list) {
   for (const DrawBatch& b : list.batches()) {
@@ -39,7 +40,7 @@ SdlRenderDevice::~SdlRenderDevice() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateSoftware(int w, int h) {
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateSoftware(int w, int h, bool compose) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
     Log::Error(std::string("cannot make an off-screen surface: ") + SDL_GetError());
@@ -53,6 +54,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateSoftware(int w, int h) {
   }
   auto device = std::make_unique<SdlRenderDevice>(r, w, h, true);
   device->surface_ = surface;
+  device->software_ = compose;
   return device;
 }
 
@@ -129,16 +131,18 @@ void SdlRenderDevice::DrawGeometry(const DrawList& list) {
       ++sdlCalls;
       drawBlend_ = static_cast<int>(b.blend);
     }
-    list.GatherBatch(b, batchVertices_, batchIndices_);
-    if (batchIndices_.empty()) continue;
-    const int ok = SDL_RenderGeometry(renderer_, tex, reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
-                                      static_cast<int>(batchVertices_.size()), batchIndices_.data(),
-                                      static_cast<int>(batchIndices_.size()));
+    // SDL reads the list's own vertices in place, through strides: no copy of them.
+    std::uint32_t first = 0, count = 0;
+    if (!list.BatchIndices(b, first, count, batchIndices_)) continue;
+    const Vertex* v = list.vertices().data() + first;
+    const int ok = SDL_RenderGeometryRaw(renderer_, tex, &v->x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&v->r),
+                                         sizeof(Vertex), &v->u, sizeof(Vertex), static_cast<int>(count),
+                                         batchIndices_.data(), static_cast<int>(batchIndices_.size()), sizeof(int));
     ++sdlCalls;
     ++drawCalls;
     if (ok != 0) {
       static bool reported = false;
-      if (!reported) Log::Error(std::string("SDL_RenderGeometry failed: ") + SDL_GetError());
+      if (!reported) Log::Error(std::string("SDL_RenderGeometryRaw failed: ") + SDL_GetError());
       reported = true;
     }
   }

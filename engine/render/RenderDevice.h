@@ -2,8 +2,8 @@
 // Where batches go: an SDL renderer (window, off-screen target, software
 // surface) or nothing at all (headless runs).
 //
-// On a GPU renderer each batch is one SDL_RenderGeometry call with the batch's
-// own vertices. On SDL's software renderer the device composes the frame on
+// On a GPU renderer each batch is one SDL_RenderGeometryRaw call over the
+// batch's own range of the list's vertices, read in place. On SDL's software renderer the device composes the frame on
 // the CPU (SoftwareRasterizer.h) and hands it over in Finish as one texture
 // update and one copy.
 #include <cstdint>
@@ -19,7 +19,6 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
-struct SDL_Vertex;
 
 namespace engine {
 
@@ -69,7 +68,9 @@ class SdlRenderDevice : public RenderDevice {
   SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
 
   // A software renderer on a fresh w x h surface (works with no display); null on failure.
-  static std::unique_ptr<SdlRenderDevice> CreateSoftware(int w, int h);
+  // `compose` false: the device draws through SDL's geometry as it does on a GPU
+  // renderer (so that path runs headless too).
+  static std::unique_ptr<SdlRenderDevice> CreateSoftware(int w, int h, bool compose = true);
 
   int width() const override { return w_; }
   int height() const override { return h_; }
@@ -102,8 +103,7 @@ class SdlRenderDevice : public RenderDevice {
   int w_, h_;
   bool owned_;
   std::vector<Slot> slots_;
-  // GPU renderers: one batch's own vertices and indices.
-  std::vector<Vertex> batchVertices_;
+  // GPU renderers: one batch's indices into its range of the list's vertices.
   std::vector<int> batchIndices_;
   int drawBlend_ = -1;  // the renderer's draw blend mode as last set (untextured geometry)
   // Software renderer: the composed frame and the streaming texture it is handed over in.

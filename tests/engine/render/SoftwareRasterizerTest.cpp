@@ -292,7 +292,43 @@ TEST_F(SoftwareDeviceTest, ARenderScaleComposesASmallerFrameCopiedOneToOne) {
   EXPECT_TRUE(testsupport::Near(at({1000, 600}), 0, 0, 0)) << "the rest of the target is not drawn on";
 }
 
-TEST(DrawListTest, EachBatchGathersItsOwnVerticesInDrawOrder) {
+// The GPU renderers' path, run on SDL's software renderer: each batch one
+// call over its own vertices, the sprites where and in the colour they belong.
+TEST_F(SoftwareDeviceTest, ThroughSdlsGeometryEachBatchIsOneCall) {
+  struct Placed {
+    Vector2 at;
+    Color color;
+  };
+  std::vector<Placed> placed;
+  for (int i = 0; i < 200; ++i) {
+    const Vector2 at{static_cast<float>(i % 20) * 0.8f - 7.6f, static_cast<float>(i / 20) * 0.8f - 3.6f};
+    const Color c = i % 3 == 0 ? Color::red() : i % 3 == 1 ? Color::green() : Color::white();
+    SpriteRenderer* s = Sprite("S", at, c, i % 2 ? "circle" : "square");
+    s->transform()->localScale({0.5f, 0.5f, 1});
+    s->sortingOrder = 3 - i % 4;  // drawn in another order than submitted
+    placed.push_back({at, c});
+  }
+  cam_->backgroundColor = Color::black();
+  Frame();
+  auto device = SdlRenderDevice::CreateSoftware(1280, 720, false);
+  ASSERT_TRUE(device && !device->composes());
+  render_->DrawTo(*device);
+  render_->DrawTo(*device);
+  EXPECT_EQ(device->sdlCalls, 3) << "a clear colour, a clear and one geometry call for the atlas";
+  EXPECT_EQ(render_->stats().triangles, 400);
+  std::vector<std::uint32_t> argb;
+  ASSERT_TRUE(ReadTargetPixels(device->renderer(), 1280, 720, argb));
+  for (const Placed& p : placed) {
+    const Vector2 t = cam_->WorldToTarget(p.at);
+    const Rgba got = Unpack(argb[static_cast<std::size_t>(t.y) * 1280 + static_cast<std::size_t>(t.x)]);
+    EXPECT_TRUE(testsupport::Near(got, Color::ToByte(p.color.r), Color::ToByte(p.color.g), Color::ToByte(p.color.b)))
+        << "sprite at " << p.at.x << ", " << p.at.y;
+  }
+  const Rgba between = Unpack(argb[5 * 1280 + 5]);
+  EXPECT_TRUE(testsupport::Near(between, 0, 0, 0)) << "nothing drawn where no sprite is";
+}
+
+TEST(DrawListTest, EachBatchNamesItsOwnVerticesInDrawOrder) {
   DrawList list;
   list.Begin();
   const TextureId a = 1, b = 2;
@@ -307,20 +343,32 @@ TEST(DrawListTest, EachBatchGathersItsOwnVerticesInDrawOrder) {
     list.AddQuad(q, 0, 0, 1, 1, {});
     list.EndItem();
   }
+  // An item whose second triangle names a vertex of another item: that triangle is dropped.
+  list.BeginItem(b, BlendMode::Alpha, 0, 6);
+  const std::uint32_t p0 = list.AddVertex({60, 0}, 0, 0, {}), p1 = list.AddVertex({61, 0}, 1, 0, {}),
+                      p2 = list.AddVertex({61, 1}, 1, 1, {});
+  list.AddTriangle(p0, p1, p2);
+  list.AddTriangle(p0, p1, 0);
+  list.EndItem();
   list.End();
-  // Sorted: b@0, a@1, a@2, a@3, b@5: three batches.
+  // Sorted: b@0, a@1, a@2, a@3, b@5 b@6: three batches.
   ASSERT_EQ(list.batches().size(), 3u);
-  const float firstX[3][3] = {{0}, {10, 20, 30}, {50}};
-  const std::size_t quads[3] = {1, 3, 1};
-  std::vector<Vertex> v;
+  const float firstX[3][3] = {{0}, {10, 20, 30}, {50, 60}};
+  const std::size_t triangles[3] = {2, 6, 3};
+  const std::uint32_t range[3][2] = {{4, 4}, {0, 16}, {16, 7}};  // first vertex, count
   std::vector<int> idx;
   for (std::size_t k = 0; k < 3; ++k) {
-    list.GatherBatch(list.batches()[k], v, idx);
-    ASSERT_EQ(v.size(), quads[k] * 4) << "batch " << k;
-    ASSERT_EQ(idx.size(), quads[k] * 6) << "batch " << k;
-    for (std::size_t q = 0; q < quads[k]; ++q) {
-      EXPECT_EQ(v[static_cast<std::size_t>(idx[q * 6])].x, firstX[k][q]) << "batch " << k << " quad " << q;
-      for (std::size_t i = 0; i < 6; ++i) EXPECT_LT(static_cast<std::size_t>(idx[q * 6 + i]), v.size());
+    std::uint32_t first = 99, count = 99;
+    ASSERT_TRUE(list.BatchIndices(list.batches()[k], first, count, idx)) << "batch " << k;
+    EXPECT_EQ(first, range[k][0]) << "batch " << k;
+    EXPECT_EQ(count, range[k][1]) << "batch " << k;
+    ASSERT_EQ(idx.size(), triangles[k] * 3) << "batch " << k;
+    for (std::size_t t = 0; t < triangles[k]; t += 2)
+      EXPECT_EQ(list.vertices()[first + static_cast<std::size_t>(idx[t * 3])].x, firstX[k][t / 2])
+          << "batch " << k << " triangle " << t;
+    for (int i : idx) {
+      EXPECT_GE(i, 0);
+      EXPECT_LT(static_cast<std::uint32_t>(i), count);
     }
   }
 }
