@@ -17,7 +17,8 @@ void SetupWaves(engine::Scene&) {
   auto* director = root->AddComponent<GamePlay_SpawnEnemies>();
   director->bossWarning = banner;
   director->layerTargetClean =
-      engine::LayerMask::Of(StageLayers::Enemy) | engine::LayerMask::Of(StageLayers::ImmunityEnemy);
+      engine::LayerMask::Of(StageLayers::Enemy) | engine::LayerMask::Of(StageLayers::ImmunityEnemy) |
+      engine::LayerMask::Of(StageLayers::EnemyShot);
 }
 
 }  // namespace scenes

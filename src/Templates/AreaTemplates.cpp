@@ -152,7 +152,7 @@ void RegisterAreaTemplates() {
     Puddle(root, "area_burn", "area_ember", Color::FromBytes(255, 200, 90), enemies);
   });
   Templates::Register("Poison", [hero](GameObject& root) {
-    root.layer(StageLayers::ImmunityEnemy);
+    root.layer(StageLayers::EnemyShot);
     Puddle(root, "area_poison", "area_bubble_fx", Color::FromBytes(170, 255, 130), hero);
   });
   Templates::Register("HellBurn", [enemies](GameObject& root) {

@@ -558,7 +558,7 @@ const Template* Mark(const char* name, const char* sprite, float time, engine::C
 
 // A sprite one unit long stretched between two points, on the enemies' shot layer.
 void StretchedLine(GameObject& root, const char* sprite, int order) {
-  root.layer(StageLayers::ImmunityEnemy);
+  root.layer(StageLayers::EnemyShot);
   root.AddComponent<SpriteRenderer>(sprite)->sortingOrder = order;
   root.AddComponent<PointerConnect>()->startDirection = {1.0f, 0.0f};
   root.AddComponent<ObjectActivate>();
@@ -590,19 +590,19 @@ void RegisterBossPieces(Shared& shared) {
     root.AddComponent<Laser>()->layerTarget = hero;
   });
   shared.saw = Templates::Register("Saw_Boss", [](GameObject& root) {
-    root.layer(StageLayers::ImmunityEnemy);
+    root.layer(StageLayers::EnemyShot);
     root.AddComponent<engine::CircleCollider2D>(0.45f)->isTrigger(true);
     root.AddComponent<SpriteRenderer>("boss_saw")->sortingOrder = 18;
     root.AddComponent<PointerMovement>()->speed = 14.0f;
     root.AddComponent<Bullet>();
   });
   shared.bumerang = Templates::Register("Bumerang_Boss", [](GameObject& root) {
-    root.layer(StageLayers::ImmunityEnemy);
+    root.layer(StageLayers::EnemyShot);
     root.AddComponent<engine::CircleCollider2D>(0.2f)->isTrigger(true);
     root.AddComponent<SpriteRenderer>("shot_bumerang")->sortingOrder = 18;
     root.AddComponent<PointerMovement>()->speed = 8.0f;
     auto* blade = GameObject::Create("Hitter", &root.transform());
-    blade->layer(StageLayers::ImmunityEnemy);
+    blade->layer(StageLayers::EnemyShot);
     blade->AddComponent<engine::CircleCollider2D>(0.4f)->isTrigger(true);
     root.AddComponent<Bumerang>()->hitter = blade->AddComponent<BumerangHitter>();
   });
@@ -611,7 +611,7 @@ void RegisterBossPieces(Shared& shared) {
   const Controller debrisAnim = DebrisController();
   const Template* bullet = shared.bullet;
   shared.debris = Templates::Register("Debris_Boss12", [debrisAnim, bullet](GameObject& root) {
-    root.layer(StageLayers::ImmunityEnemy);
+    root.layer(StageLayers::EnemyShot);
     root.AddComponent<engine::CircleCollider2D>(0.6f)->isTrigger(true);
     root.AddComponent<SpriteRenderer>("boss_debris")->sortingOrder = 11;
     root.AddComponent<engine::Animator>(debrisAnim);
@@ -719,7 +719,7 @@ void BuildBoss(GameObject& root, const BossKind& k, const Shared& shared, const 
     x->gun = &gun->transform();
     x->damage = 150.0f;
     auto* beam = Child(*gun, "Laser", {7.0f, 0.0f, 0.0f});
-    beam->layer(StageLayers::ImmunityEnemy);
+    beam->layer(StageLayers::EnemyShot);
     auto* r = beam->AddComponent<SpriteRenderer>("shot_laser");
     r->drawMode = SpriteRenderer::DrawMode::Sized;
     r->size = {12.0f, 0.6f};
@@ -872,7 +872,7 @@ void RegisterEnemyTemplates() {
   const Template* bulletHit = Effect("Explosive_Bullet", "bullet_hit", 0.2f);
   HitEffects::RegisterKind("Explosive_Bullet", {"bullet_hit", 0.2f});
   shared.bullet = Templates::Register("Bullet_Boss", [bulletHit](GameObject& root) {
-    root.layer(StageLayers::ImmunityEnemy);
+    root.layer(StageLayers::EnemyShot);
     root.AddComponent<engine::CircleCollider2D>(0.25f)->isTrigger(true);
     root.AddComponent<SpriteRenderer>("bullet_boss")->sortingOrder = 18;
     root.AddComponent<PointerMovement>()->speed = 7.0f;
@@ -881,7 +881,7 @@ void RegisterEnemyTemplates() {
 
   // The abilities' shots: on the enemies' shot layer, which meets the hero.
   shared.enemyBullet = Templates::Register("Bullet_Enemy", [bulletHit](GameObject& root) {
-    root.layer(StageLayers::ImmunityEnemy);
+    root.layer(StageLayers::EnemyShot);
     root.AddComponent<engine::CircleCollider2D>(0.18f)->isTrigger(true);
     auto* look = root.AddComponent<SpriteRenderer>("bullet_boss");
     look->sortingOrder = 18;
@@ -891,7 +891,7 @@ void RegisterEnemyTemplates() {
     root.AddComponent<Bullet>()->explosiveSource = bulletHit;
   });
   shared.enemySlash = Templates::Register("Slash_Enemy", [](GameObject& root) {
-    root.layer(StageLayers::ImmunityEnemy);
+    root.layer(StageLayers::EnemyShot);
     root.AddComponent<engine::BoxCollider2D>(engine::Vector2{1.4f, 0.6f})->isTrigger(true);
     auto* look = root.AddComponent<SpriteRenderer>("shot_slash");
     look->sortingOrder = 18;

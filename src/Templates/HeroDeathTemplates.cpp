@@ -43,7 +43,8 @@ void AddHeroDeath(GameObject& hero) {
   death->explosiveSource = Templates::Find("Explosive_Hero");
   death->destroyedSource = Templates::Find("Wreck_Hero");
   auto* reborn = hero.AddComponent<Hero_Reborn>();
-  reborn->layerTarget = engine::LayerMask::Of(StageLayers::Enemy) | engine::LayerMask::Of(StageLayers::ImmunityEnemy);
+  reborn->layerTarget = engine::LayerMask::Of(StageLayers::Enemy) | engine::LayerMask::Of(StageLayers::ImmunityEnemy) |
+                        engine::LayerMask::Of(StageLayers::EnemyShot);
   GameObject* blast = GameObject::Create("RebornForce", &hero.transform());
   blast->AddComponent<SpriteRenderer>("reborn_blast")->sortingOrder = 13;
   blast->transform().localScale({6.0f, 6.0f, 1.0f});

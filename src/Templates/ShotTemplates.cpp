@@ -245,7 +245,9 @@ void RegisterShotTemplates() {
     root.AddComponent<Line>()->distanceNode = 0.3f;
   });
 
-  // ---- the enemy side's shots
+  // ---- the enemy side's shots (the fire ball and the cube also serve the
+  // hero's side, whose users aim them at enemies: they stay on a layer that
+  // meets both)
   Templates::Register("FireBall", [fireBall](GameObject& root) {
     root.layer(StageLayers::ImmunityEnemy);
     Trigger(root, 0.35f);
@@ -264,7 +266,7 @@ void RegisterShotTemplates() {
     cube->speedRotate = 9.0f;
   });
   Templates::Register("BubbleAttacker", [burst, hero](GameObject& root) {
-    root.layer(StageLayers::ImmunityEnemy);
+    root.layer(StageLayers::EnemyShot);
     Trigger(root, 2.5f);
     Look(root, "shot_bubble");
     auto* bubble = root.AddComponent<BubbleAttacker>();
@@ -273,7 +275,7 @@ void RegisterShotTemplates() {
     bubble->damage = 200.0f;
   });
   Templates::Register("LaserReflection", [hero](GameObject& root) {
-    root.layer(StageLayers::ImmunityEnemy);
+    root.layer(StageLayers::EnemyShot);
     auto* beam = root.AddComponent<LaserReflection>();
     beam->layerTarget = hero;
     beam->layerBlock = LayerMask::Of(StageLayers::Wall);
@@ -284,7 +286,7 @@ void RegisterShotTemplates() {
     beam->col->enabled(false);
   });
   Templates::Register("PointerConnect", [](GameObject& root) {
-    root.layer(StageLayers::ImmunityEnemy);
+    root.layer(StageLayers::EnemyShot);
     Look(root, "shot_connect");
     root.AddComponent<PointerConnect>()->startDirection = {1.0f, 0.0f};
   });

@@ -6,7 +6,8 @@
 // "PointerLightning", "Line", "PointerConnect", "Slash") and their hit effects
 // ("Explosive_Shot", "Explosive_Freeze", "Explosive_Area", "Explosive_Bubble").
 // The hero side's shots fly on the "Bullet" layer and stop at walls; the
-// enemy side's on "ImmunityEnemy". Call before the content registry loads;
+// enemy side's on "EnemyShot", the fire ball and the cube, which both sides
+// use, on "ImmunityEnemy". Call before the content registry loads;
 // calling again is harmless.
 #include <engine/scene/Template.h>
 

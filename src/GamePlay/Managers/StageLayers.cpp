@@ -15,6 +15,7 @@ void StageLayers::Name() {
   engine::Layers::SetName(Wall, "Wall");
   engine::Layers::SetName(Magnet, "Magnet");
   engine::Layers::SetName(Bullet, "Bullet");
+  engine::Layers::SetName(EnemyShot, "EnemyShot");
   engine::Layers::SetName(SkillWall, "SkillWall");
   engine::Layers::SetName(Vehicle, "Vehicle");
 }
@@ -43,4 +44,8 @@ void StageLayers::Setup(engine::PhysicsWorld2D& world) {
   // carry one: only the hero's side reaches a vehicle's trigger (the hero
   // sits on ImmunityEnemy while immune).
   world.SetLayerCollisionMask(Vehicle, engine::LayerMask::Of(Hero) | engine::LayerMask::Of(ImmunityEnemy));
+  // Last, from ImmunityEnemy's final row (the immune hero included).
+  world.SetLayerCollisionMask(EnemyShot, engine::LayerMask(world.GetLayerCollisionMask(ImmunityEnemy).value &
+                                                           ~engine::LayerMask::Of(Enemy).value &
+                                                           ~engine::LayerMask::Of(EnemyShot).value));
 }

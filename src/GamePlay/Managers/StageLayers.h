@@ -4,6 +4,9 @@
 // end or explode there; the map's area box and the interface meet nothing;
 // the magnet meets only pickups; the shots meet only enemies, enemy shots and walls;
 // a skill wall stops only enemies; a waiting vehicle meets only the hero.
+// The enemy side's shots and areas have a layer of their own that meets
+// what ImmunityEnemy meets but the enemies and one another: thousands of
+// them fly through a crowd, and nobody listens to those pairs.
 namespace engine {
 class PhysicsWorld2D;
 }
@@ -20,6 +23,7 @@ class StageLayers {
   static constexpr int Wall = 14;
   static constexpr int Magnet = 15;
   static constexpr int Bullet = 16;
+  static constexpr int EnemyShot = 17;
   static constexpr int SkillWall = 18;
   static constexpr int Vehicle = 19;
 
