@@ -33,7 +33,6 @@
 #include "GameMenu/Tabs/TabHome/StageStar.h"
 #include "GameMenu/Tabs/TabHome/TabHome.h"
 #include "GameMenu/Tabs/TabRanking/TabRanking.h"
-#include "GameMenu/Tabs/TabShop/TabShop.h"
 #include "GameMenu/Tabs/TabVehicles/TabVehicles.h"
 #include "GameMenu/UIs/BannerAutoDrag.h"
 #include "GameMenu/UIs/Gem.h"
@@ -48,6 +47,7 @@
 #include "Scenes/MenuBuild.h"
 #include "Scenes/MenuCollection.h"
 #include "Scenes/MenuRewards.h"
+#include "Scenes/MenuCommerce.h"
 #include "Scenes/OnlineBoards.h"
 #include "Scenes/SceneUi.h"
 #include "Scenes/StageLauncher.h"
@@ -324,7 +324,7 @@ void BuildBanner(Transform* page, Menu* menu) {
   b->AddComponent<BannerAutoDrag>();
 }
 
-void BuildMenuCanvas() {
+engine::Transform* BuildMenuCanvas() {
   auto* canvas = MakeCanvas("CanvasMenu", 0);
   Transform* root = canvas->transform();
   auto* back = MakeStretched("Backdrop", root)->gameObject();
@@ -347,14 +347,14 @@ void BuildMenuCanvas() {
     menu->tabs.emplace_back(page);
     const std::string name = tab.page;
     if (name == "TabShop") {
-      page->AddComponent<TabShop>();
-      PageTitle(page, tab.key);
+      BuildShopPage(page);
     } else if (name == "TabHeroes") {
       BuildHeroesPage(page);
     } else if (name == "TabHome") {
       page->AddComponent<TabHome>();
       BuildMap(page);
       BuildBanner(&page->transform(), menu);
+      BuildOfferButtons(&page->transform());
     } else if (name == "TabVehicles") {
       BuildVehiclesPage(page);
     } else {
@@ -397,6 +397,7 @@ void BuildMenuCanvas() {
   GameObject* moreGame = root->Find("MoreGame")->gameObject();
   MakeButton("ButtonMoreGame", links->transform(), {0, -66}, {190, 58}, "ui_button", palette::blue, Text("moregame_title"),
              22, [moreGame] { moreGame->SetActive(true); });
+  return root;
 }
 
 // ---- boards and popups
@@ -521,6 +522,7 @@ void BuildMenuBoards(Transform* boards) {
   BuildOnlineBoards(boards);
   BuildArenaBoard(boards);
   BuildRewardBoards(boards);
+  BuildCommerceBoards(boards);
 }
 
 void BuildRemindUpgradePopup(Transform* popups) {
@@ -631,8 +633,13 @@ void BuildMenuRewardButtons(engine::Scene& scene) {
 }  // namespace
 
 void BuildGameMenuScene(engine::Scene& scene) {
-  BuildMenuCanvas();
-  BuildSceneRoots(BuildMenuBoards, BuildMenuPopups);
+  Transform* menu = BuildMenuCanvas();
+  BuildSceneRoots(
+      [menu](Transform* boards) {
+        BuildMenuBoards(boards);
+        BuildMenuTutorial(menu, boards);
+      },
+      BuildMenuPopups);
   BuildMenuRewardButtons(scene);
   PoolEveryTemplate(scene);
 }

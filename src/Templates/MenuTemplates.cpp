@@ -45,6 +45,7 @@ engine::SkeletonPlayer* BuildChest(GameObject& parent, float width, bool realTim
 void RegisterMenuTemplates() {
   RegisterCollectionTemplates();
   RegisterRewardTemplates();
+  RegisterCommerceTemplates();
   Templates::Register("ZoneBarrier", [](GameObject& root) {
     auto* rect = Rect(root, {620, 150});
     rect->anchors({0.5f, 0}, {0.5f, 0});

@@ -14,6 +14,8 @@ void RegisterMenuTemplates();
 void RegisterCollectionTemplates();
 // The rows of the reward boards (the quest row).
 void RegisterRewardTemplates();
+// The rows of the menu's offers (the equipment bundle).
+void RegisterCommerceTemplates();
 
 // The chest's bones ("Glow", "Body", "Body/Lid") under `parent`, `width`
 // canvas units wide, on a player of the "chest" skeleton in real or game time.

@@ -19,6 +19,7 @@
 #include "GameFixture.h"
 #include "GamePlay/Items/ItemBox.h"
 #include "GamePlay/Items/TalentSpinBox.h"
+#include "GameMenu/Tutorial/GameMenu_Tutorial_Stage.h"
 #include "GamePlay/UIs/GamePlayTutorial_Stage.h"
 #include "GameStart/Manager/GameApp.h"
 #include "Scenes/GamePlayScene.h"
@@ -52,12 +53,6 @@ class GameSceneFixture : public GameFixture {
     cloud = std::shared_ptr<engine::MemoryCloudClient>(tree->Connect());
     RealtimeDatabaseManager::UseDatabase(cloud);
     AddSystems(eng());
-    // The first normal stage's lessons stop the stage for the player; only
-    // the tests of the lessons (stageLessons) keep them.
-    eng().sceneLoaded.Add([this](const std::string&) {
-      if (stageLessons) return;
-      if (auto* lessons = eng().FindObjectOfType<GamePlayTutorial_Stage>(true)) lessons->gameObject()->SetActive(false);
-    });
   }
   // Every map stands crates and talent boxes; the hero's guns break them and a
   // box opens the talent wheel, so tests that count hits, talents or targets
@@ -66,7 +61,17 @@ class GameSceneFixture : public GameFixture {
     for (ItemBox* crate : eng().FindObjectsOfType<ItemBox>()) crate->gameObject()->SetActive(false);
     for (TalentSpinBox* box : eng().FindObjectsOfType<TalentSpinBox>()) box->gameObject()->SetActive(false);
   }
-  static void AddSystems(engine::Engine& e) {
+  // The scene systems, and the lessons held back, on a new engine as on the fixture's own.
+  void AddSystems(engine::Engine& e) {
+    // The first normal stage's lessons stop the stage for the player; only
+    // the tests of the lessons (stageLessons) keep them.
+    e.sceneLoaded.Add([this, &e](const std::string&) {
+      if (!stageLessons)
+        if (auto* lessons = e.FindObjectOfType<GamePlayTutorial_Stage>(true)) lessons->gameObject()->SetActive(false);
+      // Likewise the menu's walks, which hold every other button while they point.
+      if (!menuLessons)
+        if (auto* walks = e.FindObjectOfType<GameMenu_Tutorial_Stage>(true)) walks->gameObject()->SetActive(false);
+    });
     e.AddSystem<engine::ServicePump>();
     engine::AudioOptions o;
     o.output = engine::AudioOptions::Output::Null;
@@ -97,6 +102,7 @@ class GameSceneFixture : public GameFixture {
   }
 
   bool stageLessons = false;
+  bool menuLessons = false;
   std::shared_ptr<engine::DesktopDevice> device;
   std::shared_ptr<engine::LocalGamesService> games;
   std::shared_ptr<engine::MemoryCloudTree> tree;

@@ -5,6 +5,7 @@
 #include <engine/core/Random.h>
 #include <engine/core/StaticState.h>
 
+#include "GameMenu/Boards/BoardSale/BoardSaleDrone.h"
 #include "GameMenu/Menu/Menu.h"
 #include "GameMenu/Tabs/TabHeroes/TabHeroes.h"
 #include "Scripts/BoardUIs/Board_UIs.h"
@@ -87,6 +88,10 @@ void GameMenu_Controller::PopSaleItem() {
 void GameMenu_Controller::PopSaleDrone() {
   if (GameDatas::StageCurrent() < 3 || !GameDatas::IsActivateBoard(BoardID::saleDrone)) return;
   if (!Passed(GameDatas::GetTimePopBoard(BoardID::saleDrone))) return;
+  // With every drone of the offer owned there is nothing to sell.
+  if (Board_UIs* boards = Board_UIs::Instance())
+    if (engine::GameObject* board = boards->GetBoard("BoardSaleDrone"))
+      if (auto* sale = board->GetComponent<BoardSaleDrone>(); sale && !sale->onSale()) return;
   PopOffer(BoardID::saleDrone, "BoardSaleDrone");
 }
 

@@ -186,3 +186,17 @@ engine::Sprite GameExtension::ToSprite(engine::TextureId texture, int width, int
   sprite.v1 = sprite.gv1 = 1;
   return sprite;
 }
+
+std::string GameExtension::ToGrouped(long long value) {
+  // Through unsigned arithmetic: the lowest value has no positive twin.
+  const bool negative = value < 0;
+  unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  std::string digits = std::to_string(magnitude);
+  if (digits.size() < 2) digits.insert(0, 1, '0');
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return negative ? "-" + out : out;
+}

@@ -48,4 +48,7 @@ class GameExtension {
   static std::string ToText(float value);
   // Fixed decimals ("0.0" for 1), midpoints away from zero.
   static std::string ToFixed(float value, int decimals);
+  // The number format "0,0": thousands separated by commas, at least two
+  // digits ("05", "1,000", "-12,500").
+  static std::string ToGrouped(long long value);
 };

@@ -3,6 +3,7 @@
 #include <engine/math/Quaternion.h>
 #include <engine/math/Vector2.h>
 #include <engine/scene/GameObject.h>
+#include <engine/scene/Transform.h>
 
 void Line::Connect(Point from_, Point to_, Condition condition_, Callback onDisconnected_) {
   from = std::move(from_);
@@ -32,5 +33,10 @@ void Line::LayOut() {
   const engine::Vector3 d{b.x - a.x, b.y - a.y, 0.0f};
   transform()->rotation(engine::Quaternion::FromToRotation(engine::Vector3::up(), d));
   transform()->position({(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, z});
-  transform()->localScale({1.0f, d.magnitude() - 2.0f * distanceNode, 1.0f});
+  // The length is in world units: under a scaled parent (an interface
+  // canvas) the own scale makes up for the parent's.
+  const engine::Transform* parent = transform()->parent();
+  const float parentScale = parent ? parent->lossyScale().y : 1.0f;
+  const float length = d.magnitude() - 2.0f * distanceNode;
+  transform()->localScale({1.0f, parentScale != 0.0f ? length / parentScale : length, 1.0f});
 }
