@@ -272,13 +272,14 @@ GameObject* OfferButton(Transform* parent, const char* name, const char* icon, c
 }  // namespace
 
 void BuildOfferButtons(Transform* home) {
-  // The sales in a grid from the top left: only the offers that stand take a place.
-  auto* sales = Anchored("Offers", home, {0, 1}, {0, 1}, {0, 1}, {16, -16}, {334, 248});
+  // The sales in a grid under the banner on the right: only the offers that stand take a place.
+  auto* sales = Anchored("Offers", home, {1, 1}, {1, 1}, {1, 1}, {-16, -160}, {248, 248});
   auto* grid = sales->gameObject()->AddComponent<ui::GridLayoutGroup>();
   grid->cellSize = {76, 76};
   grid->spacing = {10, 10};
   grid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
-  grid->constraintCount = 4;
+  grid->constraintCount = 3;
+  grid->childAlignment = ui::Alignment::UpperRight;
   Transform* s = sales->transform();
   // Its badge (while the ladder is open) comes with the tutorial, once the board exists.
   OfferButton(s, "ButtonAdsReward", "offer_video", "BoardAdsReward");

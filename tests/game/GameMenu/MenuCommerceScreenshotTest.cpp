@@ -119,8 +119,9 @@ TEST_P(MenuCommerceScreenshotTest, TheShopAndTheOffersFitTheWindow) {
   Shot("home");
   // The offers beside the page's own corners: the links and the banner.
   engine::Transform* home = &menu->GetTab(2)->transform();
-  CheckButtons({home->Find("Offers")->gameObject(), home->Find("Links")->gameObject()}, "home page",
-               {home->Find("Banner")->gameObject()});
+  CheckButtons({home->Find("Offers")->gameObject(), home->Find("Links")->gameObject(),
+                home->Find("RewardButtons")->gameObject()},
+               "home page", {home->Find("Banner")->gameObject()});
   EXPECT_EQ(home->Find("Offers")->gameObject()->GetComponentsInChildren<engine::ui::Button>().size(), 9u)
       << "every offer stands";
   menu->SelectTab(0);
