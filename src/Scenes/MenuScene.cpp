@@ -44,6 +44,7 @@
 #include "KordaneMoreGame/PageNode.h"
 #include "KordaneMoreGame/ScrollRectSnap.h"
 #include "Scenes/ArenaBoard.h"
+#include "Scenes/TournamentBoard.h"
 #include "Scenes/MenuBuild.h"
 #include "Scenes/MenuCollection.h"
 #include "Scenes/MenuRewards.h"
@@ -521,6 +522,7 @@ void BuildMenuBoards(Transform* boards) {
   BuildCollectionBoards(boards);
   BuildOnlineBoards(boards);
   BuildArenaBoard(boards);
+  BuildTournamentBoard(boards);
   BuildRewardBoards(boards);
   BuildCommerceBoards(boards);
 }

@@ -1,35 +1,22 @@
 #pragma once
 // Where an online run's record goes at the end of a stage: an Arena run to
-// ArenaAPI::PostData. The Tournament's upload is still to come: until it is
-// installed its post answers false at once, as for a player who is not signed
-// in, and the summary board opens all the same, telling the player that the
-// run was not recorded. Tests may install either post.
+// ArenaAPI::PostData, a Tournament run to TournamentAPI::UploadMineData (as a
+// normal tournament). Either answers once; the summary board opens then and
+// tells the player when the run was not recorded. Tests may install either post.
 #include <functional>
 #include <string>
 
 #include <engine/core/StaticState.h>
 
 #include "Scripts/Arena/ArenaAPI.h"
-#include "Scripts/Datas/CountryCode.h"
-#include "Scripts/Datas/DroneID.h"
-#include "Scripts/Datas/HeroID.h"
-#include "Scripts/Others/TimeSpan.h"
+#include "Scripts/Tournament/TournamentAPI.h"
 
 class StageOnline {
  public:
   // An Arena run: the Arena's entry record.
   using ArenaRun = Arena::RankData::Room::PlayerData;
-  // A Tournament run, in the order of the Tournament's rank record.
-  struct TournamentRun {
-    std::string id;
-    std::string playerName;
-    CountryCode national{};
-    HeroID heroUsed = HeroID::none;
-    DroneID droneUsed = DroneID::none;
-    int countRescued = 0;
-    TimeSpan time;
-    int goldEarned = 0;
-  };
+  // A Tournament run: the Tournament's entry record.
+  using TournamentRun = PlayerRankStruct;
   using Done = std::function<void(bool)>;
 
   static inline std::function<void(const ArenaRun&, Done)> postArena;
@@ -41,7 +28,7 @@ class StageOnline {
   }
   static void UploadTournament(const TournamentRun& run, Done done) {
     if (uploadTournament) uploadTournament(run, std::move(done));
-    else done(false);
+    else TournamentAPI::UploadMineData(run, TournamentType::normal, std::move(done));
   }
   static void Reset() {
     postArena = nullptr;

@@ -15,6 +15,7 @@
 #include "Scripts/Others/GraphicManager.h"
 #include "Templates/ArenaTemplates.h"
 #include "Templates/ProfileTemplates.h"
+#include "Templates/TournamentTemplates.h"
 #include "Templates/MenuTemplates.h"
 #include "Templates/StageTemplates.h"
 #include "Scenes/GameScenes.h"
@@ -42,6 +43,7 @@ void GameApp::Setup(engine::Engine& engine) {
   templates::RegisterMenuTemplates();
   templates::RegisterArenaTemplates();
   templates::RegisterProfileTemplates();
+  templates::RegisterTournamentTemplates();
   // The saved model's stage count reads the content registry.
   ResourcesData::InstallMaxMap();
   scenes::RegisterGameScenes();

@@ -91,6 +91,15 @@ class ResourcesData::Loader {
       out_.arenaReward.rewardRanks.push_back(r.ok() ? std::move(row) : ArenaReward::RewardRank{});
     }, true);
     ReadArray("quests.json", "name", [this](ContentReader& r, const Json& j) { Quest(r, j); });
+    ReadArray("tournament_rewards.json", "", [this](ContentReader& r, const Json&) {
+      RewardTournament table;
+      r.Objects("rewardTops", [&](ContentReader& top, std::size_t) {
+        table.rewardTops.push_back({Packs(top, "giftPacks")});
+      });
+      table.rewardNormal = Packs(r, "rewardNormal");
+      r.Finish();
+      if (r.ok()) out_.rewardTournament = std::move(table);
+    });
     CheckCompleteness();
     ReportPending();
   }
@@ -444,6 +453,7 @@ const Gift* ResourcesData::GetGift(const std::string& name) {
 }
 const ZoneReward* ResourcesData::GetZoneReward() { return Instance().zoneReward.get(); }
 const ArenaReward& ResourcesData::GetArenaReward() { return Instance().arenaReward; }
+const RewardTournament& ResourcesData::GetRewardTournament() { return Instance().rewardTournament; }
 
 namespace {
 // An installed registry is dropped; the one read from the shipped assets is kept, as reading it again would give

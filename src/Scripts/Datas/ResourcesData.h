@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "Scripts/Arena/ArenaReward.h"
+#include "Scripts/Tournament/RewardTournament.h"
 #include "Scripts/Datas/Characters/DroneDatabase.h"
 #include "Scripts/Datas/Characters/HeroDatabase.h"
 #include "Scripts/Datas/Characters/VehicleDatabase.h"
@@ -95,6 +96,7 @@ class ResourcesData {
   static const ArenaReward& GetArenaReward();
   // The quests, in their authored order (the board lists them so).
   static const List<QuestData>& GetQuestDatas();
+  static const RewardTournament& GetRewardTournament();
 
   List<TalentDatabase> talentDatabases;
   List<DataSpawnEnemies> dataSpawnEnemies;
@@ -112,6 +114,7 @@ class ResourcesData {
   std::unique_ptr<ZoneReward> zoneReward;
   ArenaReward arenaReward;
   List<QuestData> questDatas;
+  RewardTournament rewardTournament;
 
  private:
   class Loader;

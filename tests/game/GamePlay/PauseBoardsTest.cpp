@@ -6,6 +6,7 @@
 
 #include <engine/core/Time.h>
 #include <engine/scene/GameObject.h>
+#include <engine/services/CloudPath.h>
 #include <engine/ui/Label.h>
 #include <engine/ui/Selectable.h>
 
@@ -22,7 +23,9 @@
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Datas/Talents/TalentDatabase.h"
+#include "Scripts/Others/Cloud/RealtimeDatabaseManager.h"
 #include "Scripts/Others/EventDispatcher.h"
+#include "Scripts/Others/ServiceManager.h"
 #include "Scripts/SavePrefs/EncodingData.h"
 #include "Scripts/SavePrefs/SavePrefs.h"
 #include "game/GamePlay/StageBoardFixture.h"
@@ -159,6 +162,44 @@ TEST_F(PauseBoardsTest, TheTournamentSummaryShowsTheRecordSentAndAFailedUpload) 
   EXPECT_TRUE(summary->noticeText->gameObject()->activeSelf());
   summary->Continue();
   EXPECT_TRUE(RunUntilScene("GameMenu"));
+}
+
+TEST_F(PauseBoardsTest, ASignedInTournamentRunIsUploadedOrTheSummarySaysAtOnceThatItWasNot) {
+  Options o;
+  o.mode = GameMode::tournament;
+  StartPause(o);
+  Board_UIs::Instance()->CloseBoard();  // the hostage notice
+  RealtimeDatabaseManager::Init();
+  ServiceManager::CreateInstance();
+  games->Authenticate();
+  Frames(3);
+  ASSERT_TRUE(ServiceManager::IsSignInService());
+  struct Case {
+    const char* what;
+    bool online;
+  } cases[] = {{"offline: no wait behind the busy overlay", false}, {"online: recorded", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    device->SetInternetReachable(c.online);
+    GamePlay_Data::CountRescuedTournament(c.online ? 7 : 3);
+    GamePlay_Data::TimeGame(TimeSpan::FromSeconds(200));
+    controller->EndGame(false);
+    if (c.online) for (int i = 0; i < 200 && !IsOpen("BoardSummaryNormalTournament"); ++i) Frame();
+    ASSERT_TRUE(IsOpen("BoardSummaryNormalTournament")) << "offline it opens within the call";
+    auto* summary = eng().FindObjectOfType<BoardSummaryNormalTournament>(true);
+    EXPECT_EQ(summary->noticeText->gameObject()->activeSelf(), !c.online);
+    if (!c.online) {
+      EXPECT_EQ(summary->noticeText->text(), "Cannot connect to the server.");
+    }
+    const auto stored = tree->Data().Get(
+        engine::CloudPath::Parse("Tournament/normal/playerDatas/" + ServiceManager::GetUser().id).value());
+    EXPECT_EQ(stored.has_value(), c.online);
+    if (stored) {
+      EXPECT_EQ(stored->at("countRescued"), 7);
+    }
+    Board_UIs::Instance()->CloseBoard();
+    controller->endGame = false;
+  }
 }
 
 TEST_F(PauseBoardsTest, TogglesShowTheSavedValuesSaveNothingAtStartAndSaveEachChange) {

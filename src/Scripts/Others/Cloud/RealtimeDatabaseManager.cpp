@@ -1,6 +1,7 @@
 #include "Scripts/Others/Cloud/RealtimeDatabaseManager.h"
 
 #include <engine/core/Log.h>
+#include <engine/core/Time.h>
 #include <engine/core/StaticState.h>
 #include <engine/scene/GameObject.h>
 #include <engine/services/CloudJsonTree.h>
@@ -35,13 +36,22 @@ engine::Routine IERead(engine::ICloudTree* database, engine::CloudReference ref,
     callback(std::nullopt);
 }
 
-engine::Routine IEWrite(engine::Task<engine::Unit> task, BoolCallback callback) {
-  co_await WaitTask(task);
+// Until the task ends, or until `timeout` real seconds have passed when it is above 0.
+template <typename T>
+engine::WaitAwaiter Bounded(const engine::Task<T>& task, float timeout) {
+  if (timeout <= 0) return engine::Wait::ForTask(task);
+  const float deadline = engine::Time::realtimeSinceStartup() + timeout;
+  return engine::Wait::Until([task, deadline] { return task.IsDone() || engine::Time::realtimeSinceStartup() >= deadline; });
+}
+
+engine::Routine IEWrite(engine::Task<engine::Unit> task, BoolCallback callback, float timeout) {
+  co_await Bounded(task, timeout);
   if (callback) callback(task.IsCompleted());
 }
 
-engine::Routine IETransaction(engine::Task<engine::CloudTransactionResult> task, BoolCallback callback) {
-  co_await WaitTask(task);
+engine::Routine IETransaction(engine::Task<engine::CloudTransactionResult> task, BoolCallback callback,
+                              float timeout) {
+  co_await Bounded(task, timeout);
   if (!callback) co_return;
   const engine::CloudTransactionResult* result = task.Result();
   callback(result && result->committed && result->value.has_value() && !result->value->is_null());
@@ -141,40 +151,43 @@ engine::RoutineHandle RealtimeDatabaseManager::DownloadQuery(const std::optional
 }
 
 engine::RoutineHandle RealtimeDatabaseManager::UploadDatabaseJson(std::string_view path, std::string_view json,
-                                                                 BoolCallback callback) {
-  RealtimeDatabaseManager* gateway = Instance();
-  if (!gateway) return {};
-  auto ref = WriteReference(path);
-  if (!ref) return gateway->StartRoutine(IERefused({}, std::move(callback)));
-  return gateway->StartRoutine(IEWrite(gateway->database->SetRawJson(*ref, json), std::move(callback)));
-}
-
-engine::RoutineHandle RealtimeDatabaseManager::UploadDatabase(std::string_view path, const nlohmann::json& value,
-                                                             BoolCallback callback) {
-  RealtimeDatabaseManager* gateway = Instance();
-  if (!gateway) return {};
-  auto ref = WriteReference(path);
-  if (!ref) return gateway->StartRoutine(IERefused({}, std::move(callback)));
-  return gateway->StartRoutine(IEWrite(gateway->database->SetValue(*ref, value), std::move(callback)));
-}
-
-engine::RoutineHandle RealtimeDatabaseManager::DeleteDatabase(std::string_view path, BoolCallback callback) {
-  RealtimeDatabaseManager* gateway = Instance();
-  if (!gateway) return {};
-  auto ref = WriteReference(path);
-  if (!ref) return gateway->StartRoutine(IERefused({}, std::move(callback)));
-  return gateway->StartRoutine(IEWrite(gateway->database->Remove(*ref), std::move(callback)));
-}
-
-engine::RoutineHandle RealtimeDatabaseManager::RunTransaction(std::string_view path,
-                                                             engine::CloudUpdateFunction function,
-                                                             BoolCallback callback) {
+                                                                 BoolCallback callback, float timeoutSeconds) {
   RealtimeDatabaseManager* gateway = Instance();
   if (!gateway) return {};
   auto ref = WriteReference(path);
   if (!ref) return gateway->StartRoutine(IERefused({}, std::move(callback)));
   return gateway->StartRoutine(
-      IETransaction(gateway->database->RunTransaction(*ref, std::move(function)), std::move(callback)));
+      IEWrite(gateway->database->SetRawJson(*ref, json), std::move(callback), timeoutSeconds));
+}
+
+engine::RoutineHandle RealtimeDatabaseManager::UploadDatabase(std::string_view path, const nlohmann::json& value,
+                                                             BoolCallback callback, float timeoutSeconds) {
+  RealtimeDatabaseManager* gateway = Instance();
+  if (!gateway) return {};
+  auto ref = WriteReference(path);
+  if (!ref) return gateway->StartRoutine(IERefused({}, std::move(callback)));
+  return gateway->StartRoutine(
+      IEWrite(gateway->database->SetValue(*ref, value), std::move(callback), timeoutSeconds));
+}
+
+engine::RoutineHandle RealtimeDatabaseManager::DeleteDatabase(std::string_view path, BoolCallback callback,
+                                                             float timeoutSeconds) {
+  RealtimeDatabaseManager* gateway = Instance();
+  if (!gateway) return {};
+  auto ref = WriteReference(path);
+  if (!ref) return gateway->StartRoutine(IERefused({}, std::move(callback)));
+  return gateway->StartRoutine(IEWrite(gateway->database->Remove(*ref), std::move(callback), timeoutSeconds));
+}
+
+engine::RoutineHandle RealtimeDatabaseManager::RunTransaction(std::string_view path,
+                                                             engine::CloudUpdateFunction function,
+                                                             BoolCallback callback, float timeoutSeconds) {
+  RealtimeDatabaseManager* gateway = Instance();
+  if (!gateway) return {};
+  auto ref = WriteReference(path);
+  if (!ref) return gateway->StartRoutine(IERefused({}, std::move(callback)));
+  return gateway->StartRoutine(IETransaction(gateway->database->RunTransaction(*ref, std::move(function)),
+                                             std::move(callback), timeoutSeconds));
 }
 
 void RealtimeDatabaseManager::StopProcess(const engine::RoutineHandle& handle) {

@@ -13,7 +13,12 @@
 //   no gateway                   no handle, never called
 //
 // The routine's first step runs inside the call; every other answer comes on
-// a later frame. No retries, no time-outs, no cache. A path holding a
+// a later frame. No retries and no cache. A write, removal or transaction
+// given a time-out (real seconds, above 0) that has not ended by then answers
+// false, like a failed one; what was issued is not withdrawn (an offline
+// client still applies it once online). Without one it waits for the
+// client: an offline in-process client holds writes until it is online
+// again, the HTTP client ends each request within its own time-outs. A path holding a
 // character the database refuses in keys (. # $ [ ]) is refused here, before
 // anything is issued, with a log line; so is a write, removal or transaction
 // at the root or on a path with an empty piece ("Backup//x", "/x": an empty id
@@ -43,13 +48,14 @@ class RealtimeDatabaseManager : public engine::PersistentSingleton<RealtimeDatab
   static engine::RoutineHandle DownloadQuery(const std::optional<engine::CloudReference>& query,
                                              SnapshotCallback callback);
   static engine::RoutineHandle UploadDatabaseJson(std::string_view path, std::string_view json,
-                                                  BoolCallback callback = {});
+                                                  BoolCallback callback = {}, float timeoutSeconds = 0);
   // A text, number, boolean or map of such values; null removes the node.
   static engine::RoutineHandle UploadDatabase(std::string_view path, const nlohmann::json& value,
-                                              BoolCallback callback = {});
-  static engine::RoutineHandle DeleteDatabase(std::string_view path, BoolCallback callback = {});
+                                              BoolCallback callback = {}, float timeoutSeconds = 0);
+  static engine::RoutineHandle DeleteDatabase(std::string_view path, BoolCallback callback = {},
+                                              float timeoutSeconds = 0);
   static engine::RoutineHandle RunTransaction(std::string_view path, engine::CloudUpdateFunction function,
-                                              BoolCallback callback = {});
+                                              BoolCallback callback = {}, float timeoutSeconds = 0);
   // The node reference to build queries on; nothing without a gateway or for a refused path.
   static std::optional<engine::CloudReference> GetReference(std::string_view path);
   // Stops waiting: the callback never comes; what was issued is not withdrawn.
