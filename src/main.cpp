@@ -24,6 +24,7 @@
 #include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Others/Cloud/RealtimeDatabaseManager.h"
 #include "Scripts/Others/ServiceManager.h"
+#include "Scripts/Others/TimeOnline.h"
 #include "Scripts/SavePrefs/SavePrefs.h"
 #include "engine/core/AppIdentity.h"
 #include "engine/core/Clock.h"
@@ -127,6 +128,10 @@ int main(int argc, char** argv) {
   app.add_option("--cloud", cloud,
                  "The cloud tree: memory (in process, kept in the data folder) or http://HOST:PORT (a treedb "
                  "service; writes are signed with the secret of $TREEDB_SECRET or $TREEDB_SECRET_FILE)");
+  std::string timeServer;
+  app.add_option("--time-server", timeServer,
+                 "The network time (daytime, TCP) service the online modes trust, HOST:PORT (default "
+                 "time.nist.gov:13)");
   CLI11_PARSE(app, argc, argv);
 
   engine::App::SetIdentity(GameIdentity::Get());
@@ -149,6 +154,18 @@ int main(int argc, char** argv) {
       return engine::CloudCredentials{user.UserId(), user.AccessToken()};
     };
     RealtimeDatabaseManager::UseDatabase(std::make_shared<engine::HttpCloudTree>(std::move(settings)));
+  }
+  if (!timeServer.empty()) {
+    const auto colon = timeServer.rfind(':');
+    const int port = colon == std::string::npos ? 13 : std::atoi(timeServer.c_str() + colon + 1);
+    if (colon == 0 || port < 1 || port > 65535) {
+      std::fprintf(stderr, "--time-server takes HOST or HOST:PORT\n");
+      return 1;
+    }
+    engine::DaytimeSettings daytime;
+    daytime.host = timeServer.substr(0, colon);
+    daytime.port = static_cast<std::uint16_t>(port);
+    TimeOnline::Configure(daytime);
   }
   if (seconds > 0.0) frames = static_cast<int>(seconds / kFrameTime + 0.5);
   if (frames == 0 && !screenshot.empty() && !autoplay) frames = 1;

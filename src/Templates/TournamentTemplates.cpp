@@ -3,9 +3,11 @@
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Template.h>
 #include <engine/ui/Layout.h>
+#include <engine/ui/Selectable.h>
 
 #include "GameMenu/Boards/BoardTournament/TournamentPlayItem.h"
 #include "GameMenu/Boards/BoardTournament/TournamentRewardItem.h"
+#include "Templates/ProfileTemplates.h"
 #include "Templates/TemplateParts.h"
 
 using engine::Color;
@@ -47,7 +49,9 @@ TournamentPlayItem* BuildTournamentPlayItem(GameObject& root) {
   }
   item->rankIcon = Medals(root, {-290, 0}, 64, false);
   item->rankText = ListLabel(root, "RankText", {-290, 0}, {70, 60}, 30, Color::white(), ui::Label::HAlign::Center);
-  item->avatar = ListMark(root, "Avatar", "rounded_panel", {-232, 0}, {40, 28}, Color::FromBytes(70, 80, 110));
+  auto* flag = Child(root, "Flag");
+  item->avatar = BuildNationalFlag(*flag, {40, 28});
+  flag->GetComponent<ui::RectTransform>()->anchoredPosition({-232, 0});
   item->heroUsedItem = Icon(root, "HeroUsed", {-176, 0}, 62);
   item->droneUsedItem = Icon(root, "DroneUsed", {-130, -18}, 36);
   item->nameText = ListLabel(root, "Name", {10, 0}, {230, 40}, 26, Color::white());
@@ -55,6 +59,7 @@ TournamentPlayItem* BuildTournamentPlayItem(GameObject& root) {
   item->countRescuedText = ListLabel(root, "Rescued", {200, 0}, {60, 40}, 26, Color::FromBytes(120, 230, 140));
   item->timeText =
       ListLabel(root, "Time", {272, 0}, {110, 40}, 24, Color::FromBytes(255, 213, 79), ui::Label::HAlign::Right);
+  root.AddComponent<ui::Button>()->onClick.Add([item] { item->ShowProfile(); });
   return item;
 }
 

@@ -2,6 +2,7 @@
 
 #include <engine/ui/RichText.h>
 
+#include "GameMenu/Boards/BoardProfile/PopupProfilePlayer.h"
 #include "Scripts/Datas/ResourcesData.h"
 #include "Scripts/Others/GameExtension.h"
 #include "Scripts/Others/ServiceManager.h"
@@ -31,9 +32,12 @@ void TournamentPlayItem::Setup(int place, const PlayerRankStruct& data) {
     droneUsedItem->gameObject()->SetActive(drone != nullptr);
     if (drone) droneUsedItem->Setup(drone->icon);
   }
+  if (avatar) avatar->Setup(data.national);
   id = data.id;
   const bool mine = !id.empty() && id == ServiceManager::GetUser().id;
   background = podium ? place : mine ? 0 : 4;
   for (std::size_t i = 0; i < backgrounds.size(); ++i)
     if (backgrounds[i]) backgrounds[i]->SetActive(static_cast<int>(i) == background);
 }
+
+void TournamentPlayItem::ShowProfile() { PopupProfilePlayer::Show(id); }

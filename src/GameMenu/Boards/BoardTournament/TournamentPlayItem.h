@@ -2,7 +2,7 @@
 // One row of the tournament's ranked list: the place (a medal for 1 to 3,
 // else the number), the player's flag, name (shown as text, never as
 // markup), rescued count and time, and the icons of the hero and the drone of
-// the run.
+// the run. A tap on the row opens the player's profile popup.
 #include <string>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include <engine/ui/Label.h>
 
 #include "Scripts/Others/ImageSprite.h"
+#include "Scripts/National/NationalFlag.h"
 #include "Scripts/Others/ImageUI.h"
 #include "Scripts/Tournament/PlayerRankStruct.h"
 
@@ -25,11 +26,12 @@ class TournamentPlayItem : public engine::Component {
   std::vector<engine::GameObject*> backgrounds;
   ImageSprite* heroUsedItem = nullptr;
   ImageSprite* droneUsedItem = nullptr;
-  // Where the player's national flag stands (the flag component comes with the country list).
-  engine::GameObject* avatar = nullptr;
+  NationalFlag* avatar = nullptr;
   std::string id;
   int rank = 0;
   int background = -1;
 
   void Setup(int place, const PlayerRankStruct& data);
+  // The other player's profile popup, for the row's id.
+  void ShowProfile();
 };
