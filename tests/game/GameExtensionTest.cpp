@@ -98,3 +98,14 @@ TEST_F(GameExtensionScene, LookAtLayerAndSetOff) {
   Frames(12);
   EXPECT_FALSE(o->activeSelf());
 }
+
+TEST(GameExtensionGrouped, TheNumberFormatZeroCommaZero) {
+  struct Case {
+    long long value;
+    const char* text;
+  };
+  const Case cases[] = {{0, "00"},          {5, "05"},         {42, "42"},           {999, "999"},
+                        {1000, "1,000"},    {12500, "12,500"}, {1234567, "1,234,567"}, {-12500, "-12,500"},
+                        {-9223372036854775807LL - 1, "-9,223,372,036,854,775,808"}};
+  for (const Case& c : cases) EXPECT_EQ(GameExtension::ToGrouped(c.value), c.text) << c.value;
+}

@@ -15,6 +15,7 @@
 #include <engine/services/AdMediationStandIn.h>
 #include <engine/services/IAnalytics.h>
 #include <engine/services/StorePurchaseStandIn.h>
+#include <engine/ui/Selectable.h>
 #include <engine/ui/UiSystem.h>
 
 #include "Scripts/BoardUIs/Board_UIs.h"
@@ -99,8 +100,17 @@ class MenuCommerceFixture : public GameSceneFixture {
   }
   // A tap that asks for a rewarded video, then the countdown and the advert to
   // their end and a video loaded again: whatever the video gives has come.
-  void TapAndWatch(const std::string& path) {
-    TapPath(path);
+  void TapAndWatch(const std::string& path) { Watch([this, path] { TapPath(path); }); }
+  // The same with the button pressed in code: for rows a scrolled list holds out of view.
+  void PressAndWatch(const std::string& path) { Watch([this, path] { PressPath(path); }); }
+  void PressPath(const std::string& path) {
+    engine::GameObject* o = Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    o->GetComponent<engine::ui::Button>()->Press();
+    Frames(2);
+  }
+  void Watch(const std::function<void()>& ask) {
+    ask();
     ASSERT_TRUE(RunUntil([this] { return !ads->Showing() && AdsManager::Instance()->IsReadyRewardedVideo() &&
                                          !Popup_UIs::IsPopupOpening("PopupAdsConfirm"); },
                          8));

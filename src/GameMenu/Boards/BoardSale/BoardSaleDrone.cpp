@@ -31,8 +31,13 @@ bool BoardSaleDrone::onSale() const {
 
 void BoardSaleDrone::OnBegin() {
   Setup();
-  if (!onSale())
-    if (Board_UIs* boards = Board_UIs::Instance()) boards->CloseBoard(gameObject()->name());
+  // Nothing to sell: the board goes once the stack has taken it.
+  if (!onSale()) StartRoutine(IECloseEmpty());
+}
+
+engine::Routine BoardSaleDrone::IECloseEmpty() {
+  co_await engine::Wait::NextFrame();
+  if (Board_UIs* boards = Board_UIs::Instance()) boards->CloseBoard(gameObject()->name());
 }
 
 void BoardSaleDrone::Setup() {

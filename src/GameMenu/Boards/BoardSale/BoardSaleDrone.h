@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <engine/routine/Routine.h>
 #include <engine/scene/Component.h>
 #include <engine/ui/Graphic.h>
 #include <engine/ui/Label.h>
@@ -38,6 +39,7 @@ class BoardSaleDrone : public engine::Component, public IBoard {
   void Buy();
 
  private:
+  engine::Routine IECloseEmpty();
   // The first drone of the list other than the offered one that is locked; -1 for none.
   int FirstOtherLocked() const;
 };

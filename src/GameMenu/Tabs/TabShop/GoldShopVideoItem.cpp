@@ -42,7 +42,9 @@ void GoldShopVideoItem::Setup() {
             if (GoldShopVideoItem* item = self.get(); item && item->titleText) item->titleText->text(GameExtension::Display(left));
           },
           [self] {
-            if (GoldShopVideoItem* item = self.get()) item->Setup();
+            // At the lock's very moment the time test still fails (it is
+            // strict): a frame later, so that the refresh never loops on itself.
+            if (GoldShopVideoItem* item = self.get()) item->StartRoutine(item->IESetupNextFrame());
           });
     }
     return;
@@ -62,5 +64,10 @@ void GoldShopVideoItem::Claim() {
   GameDatas::Gold(engine::SatAdd(GameDatas::Gold(), bonus()));
   EffectManager::GoldPop(transform());
   GameDatas::countWatchVideoShop(engine::SatAdd(count(), 1));
+  Setup();
+}
+
+engine::Routine GoldShopVideoItem::IESetupNextFrame() {
+  co_await engine::Wait::NextFrame();
   Setup();
 }

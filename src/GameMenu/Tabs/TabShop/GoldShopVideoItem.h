@@ -4,6 +4,7 @@
 // then the cycle starts again.
 #include <cstdint>
 
+#include <engine/routine/Routine.h>
 #include <engine/scene/Component.h>
 #include <engine/scene/GameObject.h>
 #include <engine/scene/Object.h>
@@ -37,4 +38,7 @@ class GoldShopVideoItem : public engine::Component {
 
  protected:
   void OnEnable() override { Setup(); }
+
+ private:
+  engine::Routine IESetupNextFrame();
 };
