@@ -25,8 +25,10 @@ void Scythe::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!layerTarget.Contains(o->layer())) return;
   if (auto* target = o->GetComponent<IDamageable>()) target->TakeDamage(damager);
   const engine::Vector3 at = o->transform().position();
-  // The spark grows with the enemy's circle.
-  const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(&other);
+  // The spark grows with the enemy's circle (known by its shape, not a cast per hit).
+  const auto* circle = other.shapeType() == engine::ColliderShape2D::Circle
+                           ? static_cast<const engine::CircleCollider2D*>(&other)
+                           : nullptr;
   HitEffects::Play(hitSource, at, o, circle ? circle->radius() / 0.15f : 1.0f);
   AudioManager::PlaySoundStatic("saw_hit", false);
   if (engine::Rigidbody2D* body = other.attachedRigidbody()) {
