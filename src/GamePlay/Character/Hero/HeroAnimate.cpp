@@ -3,16 +3,18 @@
 #include <vector>
 
 #include <engine/anim/Animator.h>
+#include <engine/anim/AnimatorController.h>
 #include <engine/scene/GameObject.h>
 
 #include "GamePlay/Character/Hero/Weapon/Weapon_Attack.h"
 
 void HeroAnimate::OnCreate() {
-  // The body's animator: the guns carry their own (their shot's recoil).
+  // The body's animator, the one that knows "run": the guns carry their own
+  // (their shot's recoil), and so do some talent weapons' pieces.
   std::vector<engine::Animator*> animators;
   gameObject()->GetComponentsInChildren(animators, true);
   for (engine::Animator* a : animators)
-    if (!a->GetComponent<Weapon_Attack>()) {
+    if (!a->GetComponent<Weapon_Attack>() && a->controller() && a->controller()->FindParameter("run") >= 0) {
       anim = a;
       break;
     }

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <vector>
 
+#include <engine/anim/Animator.h>
+#include <engine/anim/AnimatorController.h>
 #include <engine/core/Time.h>
 #include <engine/physics/CircleCollider2D.h>
 #include <engine/render/SpriteRenderer.h>
@@ -122,6 +124,19 @@ TEST_F(GunDetailsTest, MagazineGunsFireEveryMuzzlePerShotAndReloadOverFourSecond
     EXPECT_GE(drawnFill(), static_cast<float>(gun->maxFire - 1) / static_cast<float>(gun->maxFire) - 1e-5f);
     EXPECT_GE(gun->countFire, gun->maxFire - 1) << "loaded with the new size, and firing again";
     EXPECT_NE(gun->maxFire, full);
+  }
+}
+
+// The run flag goes only to an animator that has it: Megan's talent pieces
+// carry animators of their own, which were asked for it every frame.
+TEST_F(GunDetailsTest, TheRunFlagGoesOnlyToAnAnimatorThatHasIt) {
+  for (HeroID id : {HeroID::raphen, HeroID::megan, HeroID::zane, HeroID::brucy, HeroID::mike, HeroID::autobot,
+                    HeroID::throne, HeroID::deathGod, HeroID::matrix}) {
+    SCOPED_TRACE(testing::Message() << "hero " << static_cast<int>(id));
+    ASSERT_NE(StartHero(id), nullptr);
+    const engine::Animator* anim = hero->GetComponent<HeroAnimate>()->anim;
+    EXPECT_TRUE(!anim || (anim->controller() && anim->controller()->FindParameter("run") >= 0));
+    EXPECT_TRUE(!anim || !anim->GetComponent<Weapon_Attack>());
   }
 }
 
