@@ -89,6 +89,10 @@ TEST_P(ProfileBoardTest, TheBoardShowsTheSaveSavesTheNameAndPicksTheCountry) {
   Frames(3);
   auto* board = Board_UIs::Instance()->GetBoard("BoardProfile")->GetComponent<BoardProfile>();
   ProfileTable* table = board->profileTable;
+  // Nobody was signed in: the board signs in and shows the id then.
+  ASSERT_TRUE(Until([&] { return !table->id.empty(); }));
+  EXPECT_EQ(table->id, ServiceManager::GetUser().id);
+  EXPECT_EQ(table->idText->parsed().text, "ID: " + table->id);
   EXPECT_EQ(table->playerNameText->text(), "Ann");
   EXPECT_EQ(table->levelText->text(), "Level 3");
   EXPECT_FLOAT_EQ(table->expBar->fillAmount(), 0.25f);

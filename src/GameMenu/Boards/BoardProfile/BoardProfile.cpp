@@ -1,10 +1,22 @@
 #include "GameMenu/Boards/BoardProfile/BoardProfile.h"
 
+#include <engine/scene/Object.h>
+
 #include "Scripts/Datas/GameDatas.h"
 #include "Scripts/Others/EventDispatcher.h"
+#include "Scripts/Others/ServiceManager.h"
 
 void BoardProfile::OnBegin() {
-  if (profileTable) profileTable->Setup(Profile::GetMine());
+  if (!profileTable) return;
+  profileTable->Setup(Profile::GetMine());
+  if (!ServiceManager::GetUser().id.empty()) return;
+  // Nobody signed in yet: the id (and the default name) come with the sign-in.
+  engine::Ref<BoardProfile> self(this);
+  ServiceManager::SignInService([self](bool signedIn) {
+    BoardProfile* board = self.get();
+    if (signedIn && board && board->profileTable && board->gameObject()->activeInHierarchy())
+      board->profileTable->Setup(Profile::GetMine());
+  });
 }
 
 void BoardProfile::OnStart() {

@@ -1,6 +1,7 @@
 #pragma once
 // "BoardProfile": the player's own board, opened from the menu's top bar: the
-// player's profile as the save has it (never the cloud copy), the name field
+// player's profile as the save has it (never the cloud copy; shown again once
+// the sign-in it starts brings the id when nobody was signed in), the name field
 // that saves each non-empty text as it is typed, the flag that follows the
 // country chosen in the country list, the cloud backup panel (BackupTable,
 // which reads the last backup's date each time the board shows) and the way
