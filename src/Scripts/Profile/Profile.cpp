@@ -71,10 +71,11 @@ Profile Profile::GetMine() {
   p.goldCollected = GameDatas::Gold();
   p.gemCollected = GameDatas::Gem();
   for (const auto& hero : ResourcesData::GetHeroDatabases())
-    if (hero && GameDatas::IsUnlockedHero(hero->heroID))
+    // A record's unlocked state, which counts the heroes owned from the start.
+    if (hero && hero->unlocked())
       p.heroes.emplace_back(hero->heroID, GameDatas::GetLevelHero(hero->heroID));
   for (const auto& drone : ResourcesData::GetDroneDatabases())
-    if (drone && GameDatas::IsUnlockedDrone(drone->droneID))
+    if (drone && drone->unlocked())
       p.drone.emplace_back(drone->droneID, GameDatas::GetLevelDrone(drone->droneID));
   return p;
 }

@@ -1,6 +1,7 @@
 // The public profile (its record, its write and read) and the ban list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "ArenaFixture.h"
@@ -107,7 +108,14 @@ TEST_F(ProfileBanList, MyProfileFromTheSave) {
   EXPECT_EQ(stored["national"], 241);
   EXPECT_EQ(stored["heroes"].back(),
             (nlohmann::json{{"Item1", static_cast<int>(hero)}, {"Item2", 7}}));
-  for (const auto& [id, level] : mine.heroes) EXPECT_TRUE(GameDatas::IsUnlockedHero(id));
+  for (const auto& [id, level] : mine.heroes) EXPECT_TRUE(ResourcesData::GetHeroDatabase(id)->unlocked());
+  // The heroes owned from the start are the player's without a saved unlock.
+  for (const auto& record : ResourcesData::GetHeroDatabases()) {
+    if (!record->unlockAwake) continue;
+    EXPECT_TRUE(std::any_of(mine.heroes.begin(), mine.heroes.end(),
+                            [&](const auto& pair) { return pair.first == record->heroID; }))
+        << ToString(record->heroID);
+  }
 }
 
 TEST_F(ProfileBanList, TheProfileRecord) {
