@@ -102,12 +102,12 @@ struct DayGift {
   const char* gift;
   std::int32_t count;
 };
-constexpr DayGift kWeekOne[7] = {{"Gift_Gold", 500}, {"Gift_Gem", 10},  {"Gift_Gold", 1000},
-                                 {"Gift_Gem", 20},   {"Gift_Equipment_gun_2", 1}, {"Gift_Gold", 2000},
-                                 {"Gift_Gem", 50}};
-constexpr DayGift kWeekLater[7] = {{"Gift_Gold", 1000}, {"Gift_Gem", 20},  {"Gift_Gold", 1500},
-                                   {"Gift_Gem", 30},    {"Gift_Equipment_armor_2", 1}, {"Gift_Gold", 3000},
-                                   {"Gift_Gem", 80}};
+constexpr DayGift kWeekOne[7] = {
+    {"Gift_Gold", 500},          {"Gift_Gem", 10},    {"Gift_Gold", 1000}, {"Gift_Gem", 20},
+    {"Gift_Equipment_gun_2", 1}, {"Gift_Gold", 2000}, {"Gift_Gem", 50}};
+constexpr DayGift kWeekLater[7] = {
+    {"Gift_Gold", 1000},           {"Gift_Gem", 20},    {"Gift_Gold", 1500}, {"Gift_Gem", 30},
+    {"Gift_Equipment_armor_2", 1}, {"Gift_Gold", 3000}, {"Gift_Gem", 80}};
 
 void BuildDay(Transform* page, int index, const DayGift& gift) {
   const bool top = index < 4;
@@ -166,8 +166,8 @@ void BuildUpgradeRewardsOvertimePopup(Transform* popups) {
   auto* popup = root->AddComponent<PopupUpgradeRewardsOvertime>();
   auto* panel = MakeImage("Panel", &root->transform(), {0, 0}, {680, 480}, "ui_panel", palette::panel);
   Transform* p = panel->transform();
-  Centered(MakeLabel("Title", p, {0, 190}, {560, 56}, "<b>" + Text("rewards_overtime_upgrade") + "</b>", 36,
-                     palette::gold));
+  Centered(
+      MakeLabel("Title", p, {0, 190}, {560, 56}, "<b>" + Text("rewards_overtime_upgrade") + "</b>", 36, palette::gold));
   for (int side = 0; side < 2; ++side) {
     const float x = side == 0 ? -150.0f : 150.0f;
     auto* box = MakeImage(side == 0 ? "Now" : "Next", p, {x, 50}, {220, 150}, "rounded_panel", kCell);
@@ -248,8 +248,9 @@ void BuildRewardButtons(Transform* home, Transform* boards) {
   for (const Entry& e : entries) {
     const std::string name = e.board;
     auto* button = MakeButton(std::string("Button") + (name.c_str() + 5), row->transform(), {0, 0}, {120, 120},
-                              "ui_button", palette::blue, "", 20,
-                              [name] { if (Board_UIs* b = Board_UIs::Instance()) b->OpenBoard(name); });
+                              "ui_button", palette::blue, "", 20, [name] {
+                                if (Board_UIs* b = Board_UIs::Instance()) b->OpenBoard(name);
+                              });
     auto* rect = button->gameObject()->GetComponent<ui::RectTransform>();
     rect->anchors({0, 0.5f}, {0, 0.5f});
     rect->anchoredPosition({x, 0});

@@ -26,7 +26,8 @@ void RegisterRewardTemplates() {
     engine::Transform* t = &root.transform();
     item->describeText = scenes::MakeLabel("Describe", t, {-118, 24}, {380, 56}, "", 22, scenes::palette::text);
     item->describeText->vAlign = ui::Label::VAlign::Middle;
-    auto* track = scenes::MakeImage("Progress", t, {-118, -32}, {380, 28}, "exp_bar_back", Color::FromBytes(10, 14, 30));
+    auto* track =
+        scenes::MakeImage("Progress", t, {-118, -32}, {380, 28}, "exp_bar_back", Color::FromBytes(10, 14, 30));
     track->raycastTarget = false;
     auto* slider = track->gameObject()->AddComponent<ui::Slider>();
     slider->interactable(false);
@@ -47,13 +48,14 @@ void RegisterRewardTemplates() {
     row->spacing = 8;
     row->childAlignment = ui::Alignment::MiddleCenter;
     item->rewardList = rewards->gameObject()->AddComponent<RewardsList>();
-    item->buttonClaim = scenes::MakeButton("ButtonClaim", t, {252, 0}, {116, 64}, "ui_button", scenes::palette::ok,
-                                           language::LanguageManager::GetText("quest_claim"), 26,
-                                           [item] { item->Claim(); })
-                            ->gameObject();
+    item->buttonClaim =
+        scenes::MakeButton("ButtonClaim", t, {252, 0}, {116, 64}, "ui_button", scenes::palette::ok,
+                           language::LanguageManager::GetText("quest_claim"), 26, [item] { item->Claim(); })
+            ->gameObject();
     auto* video = scenes::MakeButton("ButtonClaimByAds", t, {252, 0}, {116, 64}, "ui_button", scenes::palette::blue, "",
                                      26, [item] { item->ClaimByAds(); });
-    scenes::MakeImage("Icon", video->transform(), {0, 0}, {48, 48}, "video_icon", Color::white())->raycastTarget = false;
+    scenes::MakeImage("Icon", video->transform(), {0, 0}, {48, 48}, "video_icon", Color::white())->raycastTarget =
+        false;
     item->buttonClaimByAds = video->gameObject();
   });
 }

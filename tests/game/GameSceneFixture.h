@@ -7,6 +7,7 @@
 
 #include <engine/anim/AnimationSystem.h>
 #include <engine/audio/AudioSystem.h>
+#include <engine/input/InputSystem.h>
 #include <engine/physics/PhysicsSystem2D.h>
 #include <engine/scene/Engine.h>
 #include <engine/services/DesktopDevice.h>
@@ -53,6 +54,15 @@ class GameSceneFixture : public GameFixture {
     cloud = std::shared_ptr<engine::MemoryCloudClient>(tree->Connect());
     RealtimeDatabaseManager::UseDatabase(cloud);
     AddSystems(eng());
+  }
+  // A fresh engine that reads input first, as the app runs, so the interface
+  // sees each frame's taps (call from SetUp, before any scene loads).
+  void UseInput() {
+    engine_.reset();
+    engine_ = std::make_unique<engine::Engine>();
+    eng().AddSystem<engine::InputSystem>();
+    AddSystems(eng());
+    eng().GetSystem<engine::ui::UiSystem>()->UseEngineInput();
   }
   // Every map stands crates and talent boxes; the hero's guns break them and a
   // box opens the talent wheel, so tests that count hits, talents or targets

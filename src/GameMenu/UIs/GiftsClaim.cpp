@@ -5,8 +5,10 @@
 #include "Scripts/Datas/Gifts/GoldGift.h"
 
 void GiftsClaim::Use(const Gift& gift, engine::Transform* from) {
-  if (from && dynamic_cast<const GemGift*>(&gift)) EffectManager::GemPop(from);
-  else if (from && dynamic_cast<const GoldGift*>(&gift)) EffectManager::GoldPop(from);
+  if (from && dynamic_cast<const GemGift*>(&gift))
+    EffectManager::GemPop(from);
+  else if (from && dynamic_cast<const GoldGift*>(&gift))
+    EffectManager::GoldPop(from);
   gift.Use();
 }
 

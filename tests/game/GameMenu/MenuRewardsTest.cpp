@@ -10,13 +10,15 @@
 #include <string>
 #include <vector>
 
-#include <engine/input/InputSystem.h>
 #include <engine/services/AdMediationStandIn.h>
 #include <engine/services/IAnalytics.h>
+#include <engine/render/SpriteLibrary.h>
+#include <engine/ui/Graphic.h>
 #include <engine/ui/Label.h>
 
 #include "GameMenu/Boards/BoardDailyGift/DailyGiftItem.h"
 #include "GameMenu/Boards/BoardQuest/BoardQuest.h"
+#include "GameMenu/Boards/BoardQuest/ButtonTab.h"
 #include "GameMenu/Boards/BoardQuest/QuestGenerator.h"
 #include "GameMenu/Boards/BoardQuest/QuestItem.h"
 #include "GameMenu/Boards/BoardRewardsOvertime/BoardRewardsOvertime.h"
@@ -58,11 +60,7 @@ class MenuRewardsTest : public gametest::GameSceneFixture {
  public:
   void SetUp() override {
     GameSceneFixture::SetUp();
-    engine_.reset();
-    engine_ = std::make_unique<engine::Engine>();
-    eng().AddSystem<engine::InputSystem>();
-    AddSystems(eng());
-    eng().GetSystem<engine::ui::UiSystem>()->UseEngineInput();
+    UseInput();
     analytics = std::make_shared<RecordingAnalytics>();
     GameAnalytics::Use(analytics);
     engine::AdStandInSettings settings;
@@ -120,9 +118,9 @@ TEST_F(MenuRewardsTest, TheDailyGiftsPagesAndDaysFromATableOfSaves) {
   struct Case {
     const char* name;
     int dayClaim;
-    int first;      // the first day shown (seven in a row)
-    bool due;       // the claim time has passed
-    int gold, gems; // what a tap on the day to claim grants
+    int first;       // the first day shown (seven in a row)
+    bool due;        // the claim time has passed
+    int gold, gems;  // what a tap on the day to claim grants
   };
   const Case cases[] = {
       {"a new player claims day 1", 1, 1, true, 500, 0},
@@ -293,9 +291,9 @@ TEST_F(MenuRewardsTest, IdleRewardsAccrueUpToTheCapFromATableOfSpans) {
   struct Case {
     const char* name;
     int level;
-    bool stored;    // a start is stored
-    double since;   // seconds since it
-    int gold;       // the 50-gold pack's count
+    bool stored;   // a start is stored
+    double since;  // seconds since it
+    int gold;      // the 50-gold pack's count
     bool claims;
   };
   const Case cases[] = {
@@ -336,7 +334,7 @@ TEST_F(MenuRewardsTest, AHugePackCountsInSixtyFourBits) {
   };
   const Case cases[] = {
       {50, 36000, 15000},
-      {59653, 36000, 17895900},      // the 32-bit product would have overflowed
+      {59653, 36000, 17895900},  // the 32-bit product would have overflowed
       {1000000, 36000, 300000000},
       {2147483647, 36000, 2147483647},  // beyond the counts' range: the top
       {50, -5, 0},
@@ -394,8 +392,10 @@ TEST_F(MenuRewardsTest, ChoosingALanguageSavesItAndRedrawsEveryView) {
   LanguageItem* vietnamese = items[0]->language == "Vietnamese" ? items[0] : items[1];
   EXPECT_EQ(vietnamese->title->text(), "Tiếng Việt") << "each names itself in its own language";
   EXPECT_EQ(vietnamese->image->index(), 0);
-  const std::string shopBefore = FindIn(Menu::Instance()->gameObject()->transform().parent()->gameObject(),
-                                        "ButtonTabShop")->GetComponentInChildren<engine::ui::Label>()->text();
+  const std::string shopBefore =
+      FindIn(Menu::Instance()->gameObject()->transform().parent()->gameObject(), "ButtonTabShop")
+          ->GetComponentInChildren<engine::ui::Label>()
+          ->text();
   EXPECT_EQ(shopBefore, language::LanguageManager::GetText("menu_tab_shop", "English"));
   gametest::Tap(*this, vietnamese->gameObject());
   EXPECT_EQ(SavePrefs::GetString("Language"), "Vietnamese");
@@ -407,6 +407,33 @@ TEST_F(MenuRewardsTest, ChoosingALanguageSavesItAndRedrawsEveryView) {
             language::LanguageManager::GetText("menu_tab_shop", "Vietnamese"));
   GameObject* quests = Open("BoardQuest");
   EXPECT_EQ(FindIn(quests, "Title")->GetComponent<engine::ui::Label>()->text(), "<b>Nhiệm vụ</b>");
+}
+
+// ---------------------------------------------------------------- sprites
+
+TEST_F(MenuRewardsTest, EverySpriteTheRewardBoardsShowIsInTheLibrary) {
+  LoadMenu();
+  Open("BoardQuest");  // its first tab builds its rows
+  std::vector<GameObject*> roots;
+  for (const char* name : {"BoardQuest", "BoardDailyGift", "BoardRewardsOvertime", "BoardLanguage"})
+    roots.push_back(Board_UIs::Instance()->GetBoard(name));
+  roots.push_back(Popup_UIs::Instance()->transform()->Find("PopupUpgradeRewardsOvertime")->gameObject());
+  roots.push_back(Menu::Instance()->GetTab(2)->transform().Find("RewardButtons")->gameObject());
+  std::vector<std::string> names;
+  for (GameObject* root : roots) {
+    ASSERT_NE(root, nullptr);
+    for (auto* image : root->GetComponentsInChildren<engine::ui::Image>(true)) {
+      // No sprite is a plain colour (backdrops); a name the library lacks draws its placeholder.
+      const engine::Sprite* sprite = image->sprite();
+      EXPECT_FALSE(sprite && sprite->placeholder) << root->name() << ": " << image->gameObject()->name();
+    }
+    for (auto* tab : root->GetComponentsInChildren<ButtonTab>(true))
+      names.insert(names.end(), tab->sprites.begin(), tab->sprites.end());
+    for (auto* item : root->GetComponentsInChildren<LanguageItem>(true))
+      names.insert(names.end(), item->image->sprs.begin(), item->image->sprs.end());
+  }
+  ASSERT_FALSE(names.empty());
+  for (const std::string& n : names) EXPECT_TRUE(engine::SpriteLibrary::Instance().Has(n)) << n;
 }
 
 }  // namespace

@@ -32,9 +32,7 @@ std::int32_t DailyGiftItem::week() const {
   return claim <= 7 ? 2 : (claim - 1) / 7 + 1;
 }
 
-std::int32_t DailyGiftItem::day() const {
-  return engine::SatAdd(engine::SatMul(week(), 7), IndexOf(transform()) - 6);
-}
+std::int32_t DailyGiftItem::day() const { return engine::SatAdd(engine::SatMul(week(), 7), IndexOf(transform()) - 6); }
 
 bool DailyGiftItem::canClaim() const { return day() == dayClaim() && timeTarget() < DateTime::Now(); }
 

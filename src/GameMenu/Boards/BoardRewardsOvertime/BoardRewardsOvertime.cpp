@@ -58,10 +58,10 @@ void BoardRewardsOvertime::Claim() {
 engine::Routine BoardRewardsOvertime::IERefresh() {
   while (true) {
     if (timeText)
-      timeText->text(StringFormat::Format("{0}: <color=green>{1}<color=white><size=120%>/{2}h {3}",
-                                          {language::LanguageManager::GetText("accumulated_time"),
-                                           GameExtension::Display(timeAccumulate()), std::to_string(max()),
-                                           TextIcon::oclock}));
+      timeText->text(
+          StringFormat::Format("{0}: <color=green>{1}<color=white><size=120%>/{2}h {3}",
+                               {language::LanguageManager::GetText("accumulated_time"),
+                                GameExtension::Display(timeAccumulate()), std::to_string(max()), TextIcon::oclock}));
     if (rewardsList) rewardsList->Setup(GetGifts());
     co_await engine::Wait::Seconds(1.0f);
   }
