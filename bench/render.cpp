@@ -76,7 +76,11 @@ struct Bench {
       SDL_RendererInfo info;
       if (SDL_GetRenderDriverInfo(i, &info) == 0 && want == info.name) index = i;
     }
-    renderer = SDL_CreateRenderer(window, index, 0);
+    renderer = window ? SDL_CreateRenderer(window, index, 0) : nullptr;
+    if (!renderer) {
+      error = std::string("no ") + want + " renderer: " + SDL_GetError();
+      return;
+    }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     driverName = info.name ? info.name : "?";
@@ -93,8 +97,8 @@ struct Bench {
   ~Bench() {
     engine.reset();
     device.reset();
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
   }
 
   void Build() {
@@ -135,6 +139,7 @@ struct Bench {
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  std::string error;  // why there is no renderer to draw with
   std::string driverName;
   std::unique_ptr<SdlRenderDevice> device;
   std::unique_ptr<Engine> engine;
@@ -156,6 +161,10 @@ double Us(Clock::time_point a, Clock::time_point b) { return std::chrono::durati
 
 void BM_Batched(benchmark::State& state) {
   Bench& b = TheBench();
+  if (!b.error.empty()) {
+    state.SkipWithError(b.error.c_str());
+    return;
+  }
   b.system->DrawTo(*b.device);  // warm: textures uploaded, buffers grown
   b.Raster();
   Result r;
@@ -179,6 +188,10 @@ void BM_Batched(benchmark::State& state) {
 
 void BM_PerSprite(benchmark::State& state) {
   Bench& b = TheBench();
+  if (!b.error.empty()) {
+    state.SkipWithError(b.error.c_str());
+    return;
+  }
   SDL_Texture* atlas = b.device->Bind(SpriteLibrary::Instance().atlas());
   Font* font = Font::Get(FontFace::Regular, 18);
   SDL_Texture* glyphs = b.device->Bind(font->texture());
@@ -245,6 +258,10 @@ void BM_PerSprite(benchmark::State& state) {
 // The batched path without SDL: what our submission, sort and batching cost alone.
 void BM_BatchedNullDevice(benchmark::State& state) {
   Bench& b = TheBench();
+  if (!b.error.empty()) {
+    state.SkipWithError(b.error.c_str());
+    return;
+  }
   NullRenderDevice null(1280, 720);
   double us = 0;
   long long frames = 0;
