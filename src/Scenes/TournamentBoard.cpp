@@ -69,43 +69,43 @@ BoardNoticeRewardTournament* BuildClaimedPanel(Transform* board) {
 void BuildTournamentBoard(Transform* boards) {
   auto* root = MakeStretched("BoardTournament", boards)->gameObject();
   root->AddComponent<ui::Image>()->color(palette::dim);
-  auto* panel = MakeImage("Panel", &root->transform(), {0, 0}, {700, 760}, "ui_panel", palette::panel);
+  auto* panel = MakeImage("Panel", &root->transform(), {0, 0}, {700, 700}, "ui_panel", palette::panel);
   Transform* p = panel->transform();
-  auto* view = MakeRect("NormalTournament", p, {0, 0}, {700, 760})->gameObject()->AddComponent<NormalTournament>();
+  auto* view = MakeRect("NormalTournament", p, {0, 0}, {700, 700})->gameObject()->AddComponent<NormalTournament>();
   Transform* v = &view->gameObject()->transform();
-  Centered(MakeLabel("Title", v, {0, 348}, {500, 52}, "<b>" + Text("tournament_title") + "</b>", 38, palette::gold));
-  MakeImage("Cup", v, {-250, 262}, {96, 96}, "tournament_cup", Color::white())->raycastTarget = false;
-  view->noticeText = MakeLabel("Notice", v, {20, 286}, {440, 40}, "", 24, palette::text);
+  Centered(MakeLabel("Title", v, {0, 316}, {500, 52}, "<b>" + Text("tournament_title") + "</b>", 38, palette::gold));
+  MakeImage("Cup", v, {-262, 236}, {84, 84}, "tournament_cup", Color::white())->raycastTarget = false;
+  view->noticeText = MakeLabel("Notice", v, {30, 258}, {500, 56}, "", 22, palette::text);
   view->noticeText->vAlign = ui::Label::VAlign::Middle;
-  view->durationText = MakeLabel("Duration", v, {20, 246}, {440, 36}, "", 22, palette::gold);
+  view->durationText = MakeLabel("Duration", v, {30, 216}, {500, 32}, "", 22, palette::gold);
   view->durationText->vAlign = ui::Label::VAlign::Middle;
 
-  auto* play = MakeButton("ButtonPlay", v, {-200, 180}, {200, 70}, "ui_button", palette::ok, Text("tournament_play"), 30,
+  auto* play = MakeButton("ButtonPlay", v, {-216, 160}, {196, 64}, "ui_button", palette::ok, Text("tournament_play"), 30,
                           [view] { view->Play(); });
   AddKeys(play, kMainKeys);
   view->buttonPlayUI = play->gameObject()->AddComponent<ImageMaterial>();
-  auto* claim = MakeButton("ButtonClaim", v, {20, 180}, {200, 70}, "ui_button", palette::blue, Text("tournament_claim"),
+  auto* claim = MakeButton("ButtonClaim", v, {0, 160}, {196, 64}, "ui_button", palette::blue, Text("tournament_claim"),
                            28, [view] { view->ClaimReward(); });
   view->buttonClaim = claim;
-  MakeButton("ButtonReward", v, {236, 180}, {200, 70}, "ui_button", Color::FromBytes(150, 90, 220),
+  MakeButton("ButtonReward", v, {216, 160}, {196, 64}, "ui_button", Color::FromBytes(150, 90, 220),
              Text("tournament_rewards_title"), 28, [view] { view->OpenBoardReward(); });
 
   // The list's header: rescued and time.
-  MakeLabel("HeadRescued", v, {200, 128}, {120, 30}, Text("tournament_rescued"), 20, palette::text)->vAlign =
+  MakeLabel("HeadRescued", v, {200, 114}, {120, 30}, Text("tournament_rescued"), 20, palette::text)->vAlign =
       ui::Label::VAlign::Middle;
-  MakeLabel("HeadTime", v, {292, 128}, {100, 30}, Text("time_complete"), 20, palette::text)->vAlign =
+  MakeLabel("HeadTime", v, {292, 114}, {100, 30}, Text("time_complete"), 20, palette::text)->vAlign =
       ui::Label::VAlign::Middle;
-  view->playerItemParent = MakeList("List", v, {0, -102}, {680, 420}, 4);
+  view->playerItemParent = MakeList("List", v, {0, -68}, {680, 340}, 4);
   view->playerItemSource = engine::Templates::Find("TournamentPlayItem");
-  view->noticeNoData = Centered(MakeLabel("NoData", v, {0, -102}, {600, 60}, "***", 30, palette::text))->gameObject();
-  auto* own = MakeRect("Mine", v, {0, -328}, {660, 86})->gameObject();
+  view->noticeNoData = Centered(MakeLabel("NoData", v, {0, -68}, {600, 60}, "***", 30, palette::text))->gameObject();
+  auto* own = MakeRect("Mine", v, {0, -290}, {660, 86})->gameObject();
   view->mine = templates::BuildTournamentPlayItem(*own);
   own->SetActive(false);
   view->rewardTournament = &ResourcesData::GetRewardTournament();
 
   auto* board = root->AddComponent<BoardTournament>();
   board->tournament = view;
-  auto* close = MakeButton("ButtonClose", p, {316, 348}, {56, 56}, "ui_button", palette::cancel, "X", 28,
+  auto* close = MakeButton("ButtonClose", p, {316, 316}, {56, 56}, "ui_button", palette::cancel, "X", 28,
                            [board] { board->Clean(); });
   AddKeys(close, kBackKeys);
   view->boardReward = BuildRewardPanel(&root->transform());
