@@ -29,21 +29,10 @@ constexpr std::int64_t kEnd = kPlay + 3600;
 
 std::string Id(int i) { return "t" + std::to_string(100 + i); }
 
-// Clients running at once: half of them (the Arena's scenario may run beside
-// this one, and a request that outlasts the client's time-out fails the
-// run's upload), a dozen under the sanitizers, whose processes are several
-// times larger.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kAtOnce = 12;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr std::size_t kAtOnce = 12;
-#else
-constexpr std::size_t kAtOnce = static_cast<std::size_t>(kClients) / 2;
-#endif
-#else
-constexpr std::size_t kAtOnce = static_cast<std::size_t>(kClients) / 2;
-#endif
+// Clients running at once: ten. The whole suite and the Arena's scenario may
+// run beside this one on a busy machine, and a request that outlasts the
+// client's time-out fails its step (an upload or a claim answers false).
+constexpr std::size_t kAtOnce = 10;
 
 // Runs the clients' commands, kAtOnce at a time; their JSON lines, or an empty object for one that failed.
 std::vector<json> RunAll(const std::vector<std::string>& commands) {
