@@ -199,26 +199,16 @@ void PhysicsWorld2D::Unregister(Collider2D& c) {
       exits.push_back({kind, 0, pair.key, pair.a, pair.b, pair.a->serial_, pair.b->serial_});
       pair.a = pair.b = nullptr;
     };
-    if (pairIndexValid_ && c.proxy_ + 1 < pairsOfStart_.size()) {
-      for (std::uint32_t k = pairsOfStart_[c.proxy_]; k < pairsOfStart_[c.proxy_ + 1]; ++k) {
-        const bool contact = (pairsOf_[k] & kContactBit) != 0;
-        std::vector<Pair>& list = contact ? contactPairs_ : triggerPairs_;
-        Pair& pair = list[pairsOf_[k] & ~kContactBit];
-        if (!pair.a) continue;
-        end(pair, contact ? EventKind::CollisionExit : EventKind::TriggerExit);
-        ++(contact ? endedContactPairs_ : endedTriggerPairs_);
-      }
-    } else {
-      for (Pair& pair : triggerPairs_)
-        if (pair.a && (pair.a == &c || pair.b == &c)) {
-          end(pair, EventKind::TriggerExit);
-          ++endedTriggerPairs_;
-        }
-      for (Pair& pair : contactPairs_)
-        if (pair.a && (pair.a == &c || pair.b == &c)) {
-          end(pair, EventKind::CollisionExit);
-          ++endedContactPairs_;
-        }
+    // The index of each collider's pairs, built at the first leave after a
+    // step or a rebuild (they renumber the proxies), covers every registered collider.
+    if (!pairIndexValid_ || c.proxy_ + 1 >= pairsOfStart_.size()) IndexPairs();
+    for (std::uint32_t k = pairsOfStart_[c.proxy_]; k < pairsOfStart_[c.proxy_ + 1]; ++k) {
+      const bool contact = (pairsOf_[k] & kContactBit) != 0;
+      std::vector<Pair>& list = contact ? contactPairs_ : triggerPairs_;
+      Pair& pair = list[pairsOf_[k] & ~kContactBit];
+      if (!pair.a) continue;
+      end(pair, contact ? EventKind::CollisionExit : EventKind::TriggerExit);
+      ++(contact ? endedContactPairs_ : endedTriggerPairs_);
     }
   }
   c.world_ = nullptr;
@@ -308,9 +298,9 @@ void PhysicsWorld2D::SyncOne(Collider2D& c) {
   Entry& e = entries_[p.slot];
   WriteEntry(e, c, c.proxy_);
   if (e.hx == kDead) return;  // degenerate for now; stays in its cell
-  const bool sameLayer = c.layer() == p.layer;
+  const bool sameLayer = c.layer() == p.table >> 1;
   const float d =
-      std::max(std::fabs(e.cx - p.gx), std::fabs(e.cy - p.gy)) + std::max(0.0f, std::max(e.hx, e.hy) - maxHalfOf_[p.layer]);
+      std::max(std::fabs(e.cx - p.gx), std::fabs(e.cy - p.gy)) + std::max(0.0f, std::max(e.hx, e.hy) - maxHalfOf_[p.table]);
   if (d <= 0.5f * gridCell_ && sameLayer) {
     drift_ = std::max(drift_, d);
   } else {
@@ -349,6 +339,7 @@ void PhysicsWorld2D::Rebuild() {
     proxies_[w++] = proxies_[r];
   }
   proxies_.resize(w);
+  hot_.resize(w);
   stamp_.assign(w, 0);
   stampNow_ = 0;
   loose_.clear();
@@ -357,11 +348,13 @@ void PhysicsWorld2D::Rebuild() {
   float maxX = -minX, maxY = -minX;
   std::size_t gridded = 0;
   float maxHalf = 0.0f;
-  float maxHalfOf[32] = {};
-  std::uint32_t present = 0;
+  float maxHalfOf[64] = {};
+  std::uint64_t present = 0;
   for (std::size_t i = 0; i < w; ++i) {
     Proxy& p = proxies_[i];
     const Collider2D& c = *p.collider;
+    hot_[i] = {c.gameObject(), c.body_, c.serial_, c.valid_ ? 1u << static_cast<unsigned>(c.layer()) : 0u,
+               static_cast<std::uint8_t>(c.isTrigger_ ? 1 : 0)};
     Entry e;
     WriteEntry(e, c, static_cast<std::uint32_t>(i));
     const float half = std::max(e.hx, e.hy);
@@ -374,23 +367,23 @@ void PhysicsWorld2D::Rebuild() {
     p.where = kInGrid;
     p.gx = e.cx;
     p.gy = e.cy;
-    p.layer = static_cast<std::uint8_t>(c.layer());
-    present |= 1u << p.layer;
+    p.table = static_cast<std::uint8_t>(c.layer() * 2 + (c.isTrigger_ ? 1 : 0));
+    present |= std::uint64_t{1} << p.table;
     minX = std::min(minX, e.cx);
     minY = std::min(minY, e.cy);
     maxX = std::max(maxX, e.cx);
     maxY = std::max(maxY, e.cy);
     maxHalf = std::max(maxHalf, half);
-    maxHalfOf[p.layer] = std::max(maxHalfOf[p.layer], half);
+    maxHalfOf[p.table] = std::max(maxHalfOf[p.table], half);
     ++gridded;
   }
   looseAtBuild_ = loose_.size();
   maxHalf_ = maxHalf;
   std::copy(std::begin(maxHalfOf), std::end(maxHalfOf), std::begin(maxHalfOf_));
-  // One table of cells per layer that has colliders, in layer order.
-  gridLayers_ = present;
+  // One table of cells per layer and kind that has colliders.
+  gridTables_ = present;
   slots_ = 0;
-  for (unsigned l = 0; l < 32; ++l) slotOf_[l] = (present >> l & 1u) ? static_cast<std::uint32_t>(slots_++) : 0u;
+  for (unsigned t = 0; t < 64; ++t) slotOf_[t] = (present >> t & 1u) ? static_cast<std::uint32_t>(slots_++) : 0u;
   drift_ = 0.0f;
   entries_.resize(gridded);
   gridBuilt_ = true;
@@ -418,7 +411,7 @@ void PhysicsWorld2D::Rebuild() {
   layerCells_ = cells;
   const std::size_t tables = cells * slots_;
   cellStart_.assign(tables + 1, 0);
-  auto tableCell = [&](const Proxy& p) { return slotOf_[p.layer] * cells + CellIndex(p.gx, p.gy); };
+  auto tableCell = [&](const Proxy& p) { return slotOf_[p.table] * cells + CellIndex(p.gx, p.gy); };
   for (std::size_t i = 0; i < w; ++i)
     if (proxies_[i].where == kInGrid) ++cellStart_[tableCell(proxies_[i]) + 1];
   for (std::size_t c = 0; c < tables; ++c) cellStart_[c + 1] += cellStart_[c];
@@ -441,8 +434,22 @@ std::size_t PhysicsWorld2D::CellIndex(float x, float y) const {
   return static_cast<std::size_t>(iy) * static_cast<std::size_t>(dimX_) + static_cast<std::size_t>(ix);
 }
 
+namespace {
+// Bit l of `layers` at bit 2l: the layers' tables of one kind.
+std::uint64_t Spread(std::uint32_t layers) {
+  std::uint64_t x = layers;
+  x = (x | x << 16) & 0x0000FFFF0000FFFFull;
+  x = (x | x << 8) & 0x00FF00FF00FF00FFull;
+  x = (x | x << 4) & 0x0F0F0F0F0F0F0F0Full;
+  x = (x | x << 2) & 0x3333333333333333ull;
+  x = (x | x << 1) & 0x5555555555555555ull;
+  return x;
+}
+}  // namespace
+
 template <typename Fn>
-void PhysicsWorld2D::ForEachCandidate(float minX, float minY, float maxX, float maxY, std::uint32_t layers, Fn&& fn) {
+void PhysicsWorld2D::ForEachCandidate(float minX, float minY, float maxX, float maxY, std::uint32_t solidLayers,
+                                      std::uint32_t triggerLayers, Fn&& fn) {
   const float qcx = 0.5f * (minX + maxX), qcy = 0.5f * (minY + maxY);
   const float qhx = 0.5f * (maxX - minX), qhy = 0.5f * (maxY - minY);
   if (dimX_ > 0) {
@@ -450,9 +457,9 @@ void PhysicsWorld2D::ForEachCandidate(float minX, float minY, float maxX, float 
     // asked for costs nothing. Each table is searched as far as its own
     // largest collider reaches, so that the small colliders of a crowd are
     // not searched over the reach of one large area on another layer.
-    for (std::uint32_t todo = layers & gridLayers_; todo != 0; todo &= todo - 1) {
-      const int layer = std::countr_zero(todo);
-      const float expand = maxHalfOf_[layer] + drift_;
+    for (std::uint64_t todo = (Spread(solidLayers) | Spread(triggerLayers) << 1) & gridTables_; todo != 0; todo &= todo - 1) {
+      const int table = std::countr_zero(todo);
+      const float expand = maxHalfOf_[table] + drift_;
       const float fx0 = (minX - expand - originX_) * invCell_, fx1 = (maxX + expand - originX_) * invCell_;
       const float fy0 = (minY - expand - originY_) * invCell_, fy1 = (maxY + expand - originY_) * invCell_;
       if (fx1 < 0.0f || fy1 < 0.0f || fx0 >= static_cast<float>(dimX_) || fy0 >= static_cast<float>(dimY_)) continue;
@@ -463,7 +470,7 @@ void PhysicsWorld2D::ForEachCandidate(float minX, float minY, float maxX, float 
       const int x1 = fx1 < static_cast<float>(dimX_ - 1) ? static_cast<int>(fx1) : dimX_ - 1;
       const int y1 = fy1 < static_cast<float>(dimY_ - 1) ? static_cast<int>(fy1) : dimY_ - 1;
       {
-        const std::size_t base = slotOf_[layer] * layerCells_;
+        const std::size_t base = slotOf_[table] * layerCells_;
         for (int y = y0; y <= y1; ++y) {
           const std::size_t row = base + static_cast<std::size_t>(y) * static_cast<std::size_t>(dimX_);
           const std::uint32_t begin = cellStart_[row + static_cast<std::size_t>(x0)];
@@ -481,7 +488,9 @@ void PhysicsWorld2D::ForEachCandidate(float minX, float minY, float maxX, float 
     const std::uint32_t idx = loose_[k];
     const Proxy& p = proxies_[idx];
     const Collider2D* c = p.collider;
-    if (!c || p.where != kLoose || !c->valid_ || (layers >> static_cast<unsigned>(c->layer()) & 1u) == 0) continue;
+    if (!c || p.where != kLoose || !c->valid_ ||
+        ((c->isTrigger_ ? triggerLayers : solidLayers) >> static_cast<unsigned>(c->layer()) & 1u) == 0)
+      continue;
     if (c->minX_ > maxX || c->maxX_ < minX || c->minY_ > maxY || c->maxY_ < minY) continue;
     fn(idx, static_cast<const Entry*>(nullptr));
   }
@@ -546,7 +555,7 @@ int PhysicsWorld2D::OverlapCircleAll(Vector2 center, float radius, LayerMask mas
   EnsureCurrent();
   hits_.clear();
   const float x = center.x, y = center.y, r = radius;
-  ForEachCandidate(x - r, y - r, x + r, y + r, mask.value, [&](std::uint32_t idx, const Entry* e) {
+  ForEachCandidate(x - r, y - r, x + r, y + r, mask.value, mask.value, [&](std::uint32_t idx, const Entry* e) {
     const Collider2D* c = proxies_[idx].collider;
     bool hit;
     if (e && e->circle) {
@@ -568,7 +577,7 @@ Collider2D* PhysicsWorld2D::OverlapCircle(Vector2 center, float radius, LayerMas
   EnsureCurrent();
   std::uint32_t best = kNone;
   const float x = center.x, y = center.y, r = radius;
-  ForEachCandidate(x - r, y - r, x + r, y + r, mask.value, [&](std::uint32_t idx, const Entry* e) {
+  ForEachCandidate(x - r, y - r, x + r, y + r, mask.value, mask.value, [&](std::uint32_t idx, const Entry* e) {
     if (idx >= best) return;
     const Collider2D* c = proxies_[idx].collider;
     bool hit;
@@ -591,7 +600,8 @@ int PhysicsWorld2D::OverlapCollider(const Collider2D& collider, LayerMask mask, 
   if (!collider.valid_) return 0;
   hits_.clear();
   const std::uint32_t self = collider.proxy_;
-  ForEachCandidate(collider.minX_, collider.minY_, collider.maxX_, collider.maxY_, mask.value, [&](std::uint32_t idx, const Entry*) {
+  ForEachCandidate(collider.minX_, collider.minY_, collider.maxX_, collider.maxY_, mask.value, mask.value,
+                   [&](std::uint32_t idx, const Entry*) {
     if (idx == self) return;
     const Collider2D* c = proxies_[idx].collider;
     if (!mask.Contains(c->gameObject()->layer()) || !Overlap(collider, *c)) return;
@@ -695,7 +705,8 @@ RaycastHit2D PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float di
     const float t0 = tmin + span * static_cast<float>(k) / static_cast<float>(pieces);
     const float t1 = k + 1 == pieces ? tmax : tmin + span * static_cast<float>(k + 1) / static_cast<float>(pieces);
     const Vector2 a = origin + dir * t0, b = origin + dir * t1;
-    ForEachCandidate(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), mask.value, test);
+    ForEachCandidate(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), mask.value, mask.value,
+                     test);
     if (best != kNone && bestFraction * reach <= t1) break;
   }
   if (best == kNone) return result;
@@ -800,7 +811,8 @@ void PhysicsWorld2D::PushOut() {
     const std::uint32_t meets = matrix_[static_cast<unsigned>(layer)];
     if (meets == 0) continue;
     const std::size_t first = contacts_.size();
-    ForEachCandidate(c->minX_, c->minY_, c->maxX_, c->maxY_, meets, [&](std::uint32_t j, const Entry* e) {
+    // Solids meet solids only: the trigger tables are not searched.
+    ForEachCandidate(c->minX_, c->minY_, c->maxX_, c->maxY_, meets, 0u, [&](std::uint32_t j, const Entry* e) {
       if (j == i) return;
       Collider2D* o = proxies_[j].collider;
       if (o->isTrigger_) return;
@@ -823,7 +835,7 @@ void PhysicsWorld2D::PushOut() {
         const bool lowA = k.a->serial_ < k.b->serial_;
         Collider2D* a = lowA ? k.a : k.b;
         Collider2D* b = lowA ? k.b : k.a;
-        newContactPairs_.push_back({(static_cast<std::uint64_t>(a->serial_) << 32) | b->serial_, a, b});
+        newContactPairs_.push_back({(static_cast<std::uint64_t>(a->serial_) << 32) | b->serial_, a, b, a->proxy_, b->proxy_});
       }
     }
     if (pushed_.empty()) break;
@@ -842,57 +854,78 @@ void PhysicsWorld2D::PushOut() {
 void PhysicsWorld2D::FindPairs() {
   newTriggerPairs_.clear();
   latePairs_.clear();
-  // Each proxy's layer as a bit, read once per step: in a crowd most
-  // candidates are on layers that never meet, and are rejected from here
-  // without reaching their colliders.
-  // A collider without a usable shape overlaps nothing: its bit is 0. Triggers
-  // are marked too: a pair of triggers is found from the later one's side,
-  // and the earlier one's search drops it without reaching its collider.
-  layerBits_.resize(proxies_.size());
-  triggerOf_.resize(proxies_.size());
-  for (std::uint32_t i = 0; i < proxies_.size(); ++i) {
-    const Collider2D* c = proxies_[i].collider;
-    layerBits_[i] = c && c->valid_ ? 1u << static_cast<unsigned>(c->gameObject()->layer()) : 0u;
-    triggerOf_[i] = c && c->isTrigger_ ? 1 : 0;
-  }
+  // Called right after the grid's build, so hot_ holds every proxy's layer,
+  // kind, serial, object and body as they are now: in a crowd most
+  // candidates are on layers that never meet, or the other side's trigger
+  // that finds the pair itself, and are rejected from there.
+  const std::size_t n = proxies_.size();
+  staysOf_.assign(n, 2);
   // Proxies are in registration order, which is serial order: the pairs a
   // collider finds with later ones all have it as their low side, so they
   // come out grouped by their low side in key order and need sorting only
   // within that group (a few hundred in a crowd, against hundreds of
   // thousands for the whole list). Pairs found from their high side (a
-  // trigger meeting an earlier solid) go to a side list merged in at the end.
-  for (std::uint32_t i = 0; i < proxies_.size(); ++i) {
-    Collider2D* c = proxies_[i].collider;
-    if (!c || !c->isTrigger_ || !c->valid_) continue;
-    const std::uint32_t meets = matrix_[static_cast<unsigned>(c->gameObject()->layer())];
+  // trigger meeting an earlier solid, or an earlier trigger of a higher
+  // layer) go to a side list merged in at the end.
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const Hot me = hot_[i];
+    if (!me.trigger || me.layerBit == 0) continue;
+    const unsigned layer = static_cast<unsigned>(std::countr_zero(me.layerBit));
+    const std::uint32_t meets = matrix_[layer];
     if (meets == 0) continue;
-    const std::size_t group = newTriggerPairs_.size();
-    ForEachCandidate(c->minX_, c->minY_, c->maxX_, c->maxY_, meets, [&](std::uint32_t j, const Entry* e) {
+    Collider2D* c = proxies_[i].collider;
+    // A circle in the grid from its entry (which follows its pose: the same
+    // centre, radius and bounds), anything else from the collider.
+    float minX, minY, maxX, maxY, cx = 0, cy = 0, cr = 0;
+    bool circle;
+    if (const Proxy& p = proxies_[i]; p.where == kInGrid && entries_[p.slot].circle) {
+      const Entry& e = entries_[p.slot];
+      minX = e.cx - e.hx;
+      maxX = e.cx + e.hx;
+      minY = e.cy - e.hx;
+      maxY = e.cy + e.hx;
+      circle = true;
+      cx = e.cx;
+      cy = e.cy;
+      cr = e.hx;
+    } else {
+      minX = c->minX_;
+      minY = c->minY_;
+      maxX = c->maxX_;
+      maxY = c->maxY_;
+      circle = c->isCircle_;
+      cx = c->circleX_;
+      cy = c->circleY_;
+      cr = c->circleR_;
+    }
+    groupHits_.clear();
+    // Triggers of lower layers find their pairs with this one themselves.
+    ForEachCandidate(minX, minY, maxX, maxY, meets, meets & ~(me.layerBit - 1u), [&](std::uint32_t j, const Entry* e) {
+      if (j == i) return;
+      const Hot& other = hot_[j];
       // The layers meet from here on (the bits are the matrix's row).
-      if (j == i || (meets & layerBits_[j]) == 0) return;
-      if (triggerOf_[j] && j < i) return;  // found from the other trigger
+      if ((meets & other.layerBit) == 0) return;
+      if (other.trigger && other.layerBit == me.layerBit && j < i) return;  // found from the other trigger
       // Two circles: the grid entry holds the other's circle, so the exact
       // test needs nothing of the other collider (most candidates of a
       // crowd fail it).
-      const bool circles = e && e->circle && c->isCircle_;
+      const bool circles = e && e->circle && circle;
       if (circles) {
-        const float dx = e->cx - c->circleX_, dy = e->cy - c->circleY_, rr = e->hx + c->circleR_;
+        const float dx = e->cx - cx, dy = e->cy - cy, rr = e->hx + cr;
         if (dx * dx + dy * dy > rr * rr) return;
       }
-      Collider2D* o = proxies_[j].collider;
-      if (c->gameObject() == o->gameObject() || (c->body_ && c->body_ == o->body_)) return;
-      if (!bodilessTriggerPairs_ && !c->body_ && !o->body_) return;
-      if (!circles && !Overlap(*c, *o)) return;
-      const bool lowC = c->serial_ < o->serial_;
-      Collider2D* a = lowC ? c : o;
-      Collider2D* b = lowC ? o : c;
-      const Pair pair{(static_cast<std::uint64_t>(a->serial_) << 32) | b->serial_, a, b};
-      if (lowC)
-        newTriggerPairs_.push_back(pair);
+      if (me.object == other.object || (me.body && me.body == other.body)) return;
+      if (!bodilessTriggerPairs_ && !me.body && !other.body) return;
+      if (!circles && !Overlap(*c, *proxies_[j].collider)) return;
+      if (me.serial < other.serial)
+        groupHits_.push_back(j);
       else
-        latePairs_.push_back(pair);
+        latePairs_.push_back({(static_cast<std::uint64_t>(other.serial) << 32) | me.serial, proxies_[j].collider, c, j, i});
     });
-    std::sort(newTriggerPairs_.begin() + static_cast<std::ptrdiff_t>(group), newTriggerPairs_.end());
+    // Later proxies have later serials: sorting the proxies sorts the group's keys.
+    std::sort(groupHits_.begin(), groupHits_.end());
+    for (const std::uint32_t j : groupHits_)
+      newTriggerPairs_.push_back({(static_cast<std::uint64_t>(me.serial) << 32) | hot_[j].serial, c, proxies_[j].collider, i, j});
   }
   if (!latePairs_.empty()) {
     std::sort(latePairs_.begin(), latePairs_.end());
@@ -903,6 +936,12 @@ void PhysicsWorld2D::FindPairs() {
   // Serials wrap after four billion registrations; then the groups are out of order.
   if (!std::is_sorted(newTriggerPairs_.begin(), newTriggerPairs_.end()))
     std::sort(newTriggerPairs_.begin(), newTriggerPairs_.end());
+}
+
+bool PhysicsWorld2D::StaysHeard(std::uint32_t p) {
+  std::uint8_t& known = staysOf_[p];
+  if (known == 2) known = HearsTriggerStay(*proxies_[p].collider) ? 1 : 0;
+  return known != 0;
 }
 
 void PhysicsWorld2D::Diff(const std::vector<Pair>& old, const std::vector<Pair>& now, bool trigger) {
@@ -929,7 +968,7 @@ void PhysicsWorld2D::Diff(const std::vector<Pair>& old, const std::vector<Pair>&
       ++now[j].b->pairCount_;
       ++j;
     } else {
-      if (!trigger || HearsTriggerStay(*now[j].a) || HearsTriggerStay(*now[j].b)) emit(now[j], stay, 2);
+      if (!trigger || StaysHeard(now[j].pa) || StaysHeard(now[j].pb)) emit(now[j], stay, 2);
       ++i;
       ++j;
     }
@@ -941,8 +980,10 @@ void PhysicsWorld2D::IndexPairs() {
   // solids, each in key order (the order of their exits when it leaves).
   const std::size_t n = proxies_.size();
   pairsOfStart_.assign(n + 2, 0);
+  // Pairs ended since the step (both sides null) are left out.
   auto count = [&](const std::vector<Pair>& list) {
     for (const Pair& p : list) {
+      if (!p.a) continue;
       ++pairsOfStart_[p.a->proxy_ + 2];
       ++pairsOfStart_[p.b->proxy_ + 2];
     }
@@ -953,6 +994,7 @@ void PhysicsWorld2D::IndexPairs() {
   pairsOf_.resize(2 * (triggerPairs_.size() + contactPairs_.size()));
   auto place = [&](const std::vector<Pair>& list, std::uint32_t bit) {
     for (std::size_t k = 0; k < list.size(); ++k) {
+      if (!list[k].a) continue;
       const auto entry = static_cast<std::uint32_t>(k) | bit;
       pairsOf_[pairsOfStart_[list[k].a->proxy_ + 1]++] = entry;
       pairsOf_[pairsOfStart_[list[k].b->proxy_ + 1]++] = entry;
@@ -982,16 +1024,14 @@ void PhysicsWorld2D::Step(float dt) {
   triggerPairs_.swap(newTriggerPairs_);
   contactPairs_.swap(newContactPairs_);
   endedTriggerPairs_ = endedContactPairs_ = 0;
-  IndexPairs();
-  stepEvents_.clear();
-  for (const auto& g : groupEvents_) stepEvents_.insert(stepEvents_.end(), g.begin(), g.end());
+  // The pair index is built when a collider first leaves with pairs.
+  pairIndexValid_ = false;
   stepping_ = false;
-  if (!stepEvents_.empty()) {
-    // A handler may step nothing, but may make colliders leave: their exits use deeper buffers.
-    ++exitDepth_;
-    Deliver(stepEvents_);
-    --exitDepth_;
-  }
+  // A handler may step nothing, but may make colliders leave: their exits use deeper buffers.
+  ++exitDepth_;
+  for (const auto& g : groupEvents_)
+    if (!g.empty()) Deliver(g);
+  --exitDepth_;
 }
 
 // ---------------------------------------------------------------- delivery
@@ -1036,46 +1076,84 @@ bool PhysicsWorld2D::HearsTriggerStay(Collider2D& c) {
   return c.bodyListeners_.triggerStay;
 }
 
+namespace {
+void Call(ITriggerListener& t, Collider2D& other, int kind) {
+  switch (kind) {
+    case 0: t.OnTriggerEnter2D(other); break;
+    case 1: t.OnTriggerStay2D(other); break;
+    default: t.OnTriggerExit2D(other); break;
+  }
+}
+void Call(ICollisionListener& c, Collider2D& other, int kind) {
+  switch (kind) {
+    case 0: c.OnCollisionEnter2D(other); break;
+    case 1: c.OnCollisionStay2D(other); break;
+    default: c.OnCollisionExit2D(other); break;
+  }
+}
+}  // namespace
+
 void PhysicsWorld2D::Notify(Collider2D& self, Collider2D& other, EventKind kind) {
+  const bool trigger = kind == EventKind::TriggerEnter || kind == EventKind::TriggerStay || kind == EventKind::TriggerExit;
+  // 0 enter, 1 stay, 2 exit
+  const int call = kind == EventKind::TriggerEnter || kind == EventKind::CollisionEnter  ? 0
+                   : kind == EventKind::TriggerStay || kind == EventKind::CollisionStay ? 1
+                                                                                         : 2;
+  const int otherLayer = other.gameObject()->layer();
+  GameObject* own = self.gameObject();
+  Refresh(own, self.ownListeners_);
+  // The body's object: the one its collider was attached to when the pair was found
+  // may have changed; the current attachment is used.
+  Rigidbody2D* body = self.attachedRigidbody();
+  GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
+  if (bodyObject) Refresh(bodyObject, self.bodyListeners_);
+  // Most calls of a crowd go to one receiver or none: it is called from the
+  // cache itself (nothing after the call reads the cache, which the call may change).
+  if (trigger) {
+    const std::vector<ITriggerListener*>& mine = self.ownListeners_.triggers;
+    const std::size_t count = mine.size() + (bodyObject ? self.bodyListeners_.triggers.size() : 0);
+    if (count == 0) return;
+    if (count == 1) {
+      ITriggerListener* t = mine.empty() ? self.bodyListeners_.triggers[0] : mine[0];
+      if (call != 2 && !t->HearsTriggerFrom(otherLayer)) return;
+      ++notifyDepth_;
+      Call(*t, other, call);
+      --notifyDepth_;
+      return;
+    }
+  } else {
+    const std::vector<ICollisionListener*>& mine = self.ownListeners_.collisions;
+    const std::size_t count = mine.size() + (bodyObject ? self.bodyListeners_.collisions.size() : 0);
+    if (count == 0) return;
+    if (count == 1) {
+      ICollisionListener* c = mine.empty() ? self.bodyListeners_.collisions[0] : mine[0];
+      ++notifyDepth_;
+      Call(*c, other, call);
+      --notifyDepth_;
+      return;
+    }
+  }
+  // Several: the list of receivers is copied before the calls.
   while (triggerReceivers_.size() <= notifyDepth_) triggerReceivers_.emplace_back();
   while (collisionReceivers_.size() <= notifyDepth_) collisionReceivers_.emplace_back();
   std::vector<ITriggerListener*>& triggers = triggerReceivers_[notifyDepth_];
   std::vector<ICollisionListener*>& collisions = collisionReceivers_[notifyDepth_];
   triggers.clear();
   collisions.clear();
-  const bool trigger = kind == EventKind::TriggerEnter || kind == EventKind::TriggerStay || kind == EventKind::TriggerExit;
-  const int otherLayer = other.gameObject()->layer();
-  const bool exit = kind == EventKind::TriggerExit;
-  auto collect = [&](GameObject* o, Collider2D::ListenerCache& cache) {
-    Refresh(o, cache);
+  auto collect = [&](const Collider2D::ListenerCache& cache) {
     if (trigger) {
       for (ITriggerListener* t : cache.triggers)
-        if (exit || t->HearsTriggerFrom(otherLayer)) triggers.push_back(t);
+        if (call == 2 || t->HearsTriggerFrom(otherLayer)) triggers.push_back(t);
     } else {
       collisions.insert(collisions.end(), cache.collisions.begin(), cache.collisions.end());
     }
   };
-  GameObject* own = self.gameObject();
-  collect(own, self.ownListeners_);
-  // The body's object: the one its collider was attached to when the pair was found
-  // may have changed; the current attachment is used.
-  if (Rigidbody2D* b = self.attachedRigidbody(); b && b->gameObject() != own) collect(b->gameObject(), self.bodyListeners_);
+  collect(self.ownListeners_);
+  if (bodyObject) collect(self.bodyListeners_);
   if (triggers.empty() && collisions.empty()) return;
   ++notifyDepth_;
-  for (ITriggerListener* t : triggers) {
-    switch (kind) {
-      case EventKind::TriggerEnter: t->OnTriggerEnter2D(other); break;
-      case EventKind::TriggerStay: t->OnTriggerStay2D(other); break;
-      default: t->OnTriggerExit2D(other); break;
-    }
-  }
-  for (ICollisionListener* c : collisions) {
-    switch (kind) {
-      case EventKind::CollisionEnter: c->OnCollisionEnter2D(other); break;
-      case EventKind::CollisionStay: c->OnCollisionStay2D(other); break;
-      default: c->OnCollisionExit2D(other); break;
-    }
-  }
+  for (ITriggerListener* t : triggers) Call(*t, other, call);
+  for (ICollisionListener* c : collisions) Call(*c, other, call);
   --notifyDepth_;
 }
 

@@ -65,10 +65,14 @@
 //  - Do not load a scene with Engine::LoadSceneNow from inside a handler.
 //
 // Broad phase: a uniform grid (cell size 2 by default) rebuilt from the
-// current poses at each step, with one table of cells per layer, so that a
-// query or a pair search visits only the tables of the layers it asks for
-// (a crowd of enemies that do not meet one another costs nothing to their
-// own pair search); between steps moved colliders are updated in place, and
+// current poses at each step, with one table of cells per layer and kind
+// (triggers, solids), so that a query or a pair search visits only the
+// tables of the layers it asks for (a crowd of enemies that do not meet one
+// another costs nothing to their own pair search). A pair of triggers is
+// searched from one side only, the lower layer's (on one layer, the earlier
+// collider's): that side's search skips the trigger tables of lower layers,
+// and the search for solid contacts skips every trigger table. Between
+// steps moved colliders are updated in place, and
 // the grid is rebuilt lazily before a query when many moved far. Colliders
 // larger than a cell, and those whose object changed layer since the build,
 // are kept in a side list tested by every query on their layer.
@@ -163,7 +167,7 @@ class PhysicsWorld2D final : public SceneExtension {
     float gx = 0, gy = 0;            // centre when the grid was built
     std::uint32_t slot = kNone;      // entry in entries_ while kInGrid
     Where where = kLoose;
-    std::uint8_t layer = 0;          // the layer whose table holds it while kInGrid
+    std::uint8_t table = 0;          // while kInGrid: the table holding it, layer * 2 + (1 if a trigger)
   };
   struct Entry {  // grid entry, kept equal to its collider's current bounds
     float cx, cy, hx, hy;  // hx < 0: dead entry
@@ -174,7 +178,18 @@ class PhysicsWorld2D final : public SceneExtension {
     std::uint64_t key;  // serial of a << 32 | serial of b, serial(a) < serial(b)
     Collider2D* a;
     Collider2D* b;
+    std::uint32_t pa, pb;  // their proxies when the pair was found
     bool operator<(const Pair& o) const { return key < o.key; }
+  };
+  // What the pair search reads of every candidate, per proxy, written by the
+  // grid's build: dense, so that a crowd's candidates are rejected without
+  // reaching their colliders and objects.
+  struct Hot {
+    const GameObject* object;
+    const Rigidbody2D* body;
+    std::uint32_t serial;
+    std::uint32_t layerBit;  // 0: no usable shape
+    std::uint8_t trigger;
   };
   enum class EventKind : std::uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
   struct Event {
@@ -204,10 +219,12 @@ class PhysicsWorld2D final : public SceneExtension {
   void SyncOne(Collider2D& c);
   void EnsureCurrent();
   void Rebuild();
-  // Every grid entry of a layer in `layers` (a bit per layer) and every loose
-  // collider on one, whose bounds meet the box.
+  // Every solid collider on a layer of `solidLayers` and every trigger on a
+  // layer of `triggerLayers` (a bit per layer), in the grid or loose, whose
+  // bounds meet the box.
   template <typename Fn>
-  void ForEachCandidate(float minX, float minY, float maxX, float maxY, std::uint32_t layers, Fn&& fn);
+  void ForEachCandidate(float minX, float minY, float maxX, float maxY, std::uint32_t solidLayers, std::uint32_t triggerLayers,
+                        Fn&& fn);
   std::size_t CellIndex(float x, float y) const;
   void WriteEntry(Entry& e, const Collider2D& c, std::uint32_t proxy) const;
 
@@ -230,6 +247,8 @@ class PhysicsWorld2D final : public SceneExtension {
   // The collider's listener caches, brought up to date.
   static void Refresh(GameObject* o, Collider2D::ListenerCache& cache);
   static bool HearsTriggerStay(Collider2D& c);
+  // HearsTriggerStay of proxy p's collider, looked up once per step.
+  bool StaysHeard(std::uint32_t p);
   void Deliver(const std::vector<Event>& events);
   void Notify(Collider2D& self, Collider2D& other, EventKind kind);
 
@@ -244,8 +263,10 @@ class PhysicsWorld2D final : public SceneExtension {
   std::size_t liveBodies_ = 0;
   bool stepping_ = false;
 
-  std::vector<std::uint32_t> layerBits_;  // per proxy, refreshed by FindPairs
-  std::vector<std::uint8_t> triggerOf_;   // per proxy, refreshed by FindPairs
+  std::vector<Hot> hot_;  // per proxy, as of the last build
+  // Per proxy: whether a receiver of its trigger calls hears stays (2: not
+  // looked up yet this step). Read by the trigger diff.
+  std::vector<std::uint8_t> staysOf_;
   std::vector<Proxy> proxies_;          // registration order
   std::vector<std::uint32_t> moved_;    // proxies whose transform or shape changed since their last sync
   std::vector<std::uint32_t> loose_;    // proxies outside the grid (new, moved far, large)
@@ -253,17 +274,18 @@ class PhysicsWorld2D final : public SceneExtension {
 
   // Grid.
   std::vector<Entry> entries_;
-  // One table of dimX_ * dimY_ cells per layer present at the build (in
-  // layer order); cellStart_[slot * layerCells_ + cell] opens a cell's run.
+  // One table of dimX_ * dimY_ cells per layer and kind present at the build
+  // (table layer * 2 + 1 holds a layer's triggers, layer * 2 its solids);
+  // cellStart_[slot * layerCells_ + cell] opens a cell's run.
   std::vector<std::uint32_t> cellStart_;
-  std::uint32_t gridLayers_ = 0;  // layers that have a table
-  std::uint32_t slotOf_[32] = {};
+  std::uint64_t gridTables_ = 0;  // tables present, a bit per table
+  std::uint32_t slotOf_[64] = {};
   std::size_t slots_ = 0, layerCells_ = 0;
   std::vector<std::uint32_t> cellOf_;   // scratch: cell of each gridded proxy during a rebuild
   float originX_ = 0, originY_ = 0, gridCell_ = 2.0f, invCell_ = 0.5f;
   int dimX_ = 0, dimY_ = 0;
   float maxHalf_ = 0;      // largest half extent among grid entries at the build
-  float maxHalfOf_[32] = {};  // the same per layer table
+  float maxHalfOf_[64] = {};  // the same per table
   float drift_ = 0;        // largest move (+ growth) of a grid entry since the build
   std::size_t looseAtBuild_ = 0;
   bool gridBuilt_ = false;
@@ -277,15 +299,16 @@ class PhysicsWorld2D final : public SceneExtension {
   std::vector<Contact> contacts_;
   std::vector<Pair> triggerPairs_, contactPairs_;  // current, sorted by key; a = b = null: ended
   std::size_t endedTriggerPairs_ = 0, endedContactPairs_ = 0;
-  // The pairs of each proxy at the last step (indices into the lists, solids
-  // marked): a collider that leaves finds its pairs without a walk over all.
+  // The pairs of each proxy (indices into the lists, solids marked), built
+  // when a collider first leaves with pairs after a step or a rebuild: a
+  // collider that leaves finds its pairs without a walk over all.
   static constexpr std::uint32_t kContactBit = 0x80000000u;
   std::vector<std::uint32_t> pairsOfStart_, pairsOf_;
   bool pairIndexValid_ = false;
   std::vector<Pair> newTriggerPairs_, newContactPairs_;
   std::vector<Pair> latePairs_, mergedPairs_;  // FindPairs scratch
+  std::vector<std::uint32_t> groupHits_;       // FindPairs scratch: the later proxies one collider pairs with
   std::vector<Event> groupEvents_[3];          // exits, enters, stays
-  std::vector<Event> stepEvents_;
   // Scratch per nesting depth of delivery (a handler may make a collider leave,
   // which delivers its exits inside the handler). Deques keep references stable.
   std::deque<std::vector<Event>> exitBuffers_;
