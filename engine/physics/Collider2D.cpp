@@ -32,10 +32,12 @@ void Collider2D::Sync() { BuildWorldShapes(Pose2D::Of(*transform())); }
 
 void Collider2D::ResolveBody() {
   body_ = nullptr;
+  bodyObject_ = nullptr;
   for (Transform* t = transform(); t; t = t->parent()) {
     for (const auto& comp : t->gameObject()->components())
       if (auto* b = dynamic_cast<Rigidbody2D*>(comp.get()); b && b->simulated()) {
         body_ = b;
+        bodyObject_ = b->gameObject() != gameObject() ? b->gameObject() : nullptr;
         return;
       }
   }

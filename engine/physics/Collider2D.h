@@ -114,6 +114,7 @@ class Collider2D : public Component, public TransformWatcher {
   // World bookkeeping.
   PhysicsWorld2D* world_ = nullptr;
   Rigidbody2D* body_ = nullptr;
+  GameObject* bodyObject_ = nullptr;  // body_'s object when it is another object
   std::uint32_t serial_ = 0;  // registration serial; 0 while not registered
   std::uint32_t proxy_ = 0;   // index in the world's proxy array
   std::uint32_t pairCount_ = 0;
@@ -126,8 +127,12 @@ class Collider2D : public Component, public TransformWatcher {
   struct ListenerCache {
     const GameObject* object = nullptr;
     std::uint32_t version = 0;
+    std::uint64_t seen = 0;  // GameObject::anyComponentsVersion() when last found current
     std::vector<ITriggerListener*> triggers;
     std::vector<ICollisionListener*> collisions;
+    // The first of each (null: none), read without reaching the lists.
+    ITriggerListener* firstTrigger = nullptr;
+    ICollisionListener* firstCollision = nullptr;
     bool triggerStay = false;  // one of `triggers` hears stays
   };
   ListenerCache ownListeners_, bodyListeners_;

@@ -199,16 +199,29 @@ void PhysicsWorld2D::Unregister(Collider2D& c) {
       exits.push_back({kind, 0, pair.key, pair.a, pair.b, pair.a->serial_, pair.b->serial_});
       pair.a = pair.b = nullptr;
     };
-    // The index of each collider's pairs, built at the first leave after a
-    // step or a rebuild (they renumber the proxies), covers every registered collider.
+    // Its pairs in key order, triggers first: those in which it is the high
+    // side (keys below its own serial's) from the index, built at the first
+    // leave after a step or a rebuild (they renumber the proxies); then those
+    // in which it is the low side, one run of keys in the sorted list.
     if (!pairIndexValid_ || c.proxy_ + 1 >= pairsOfStart_.size()) IndexPairs();
-    for (std::uint32_t k = pairsOfStart_[c.proxy_]; k < pairsOfStart_[c.proxy_ + 1]; ++k) {
-      const bool contact = (pairsOf_[k] & kContactBit) != 0;
+    for (const bool contact : {false, true}) {
       std::vector<Pair>& list = contact ? contactPairs_ : triggerPairs_;
-      Pair& pair = list[pairsOf_[k] & ~kContactBit];
-      if (!pair.a) continue;
-      end(pair, contact ? EventKind::CollisionExit : EventKind::TriggerExit);
-      ++(contact ? endedContactPairs_ : endedTriggerPairs_);
+      const EventKind kind = contact ? EventKind::CollisionExit : EventKind::TriggerExit;
+      std::size_t& ended = contact ? endedContactPairs_ : endedTriggerPairs_;
+      for (std::uint32_t k = pairsOfStart_[c.proxy_]; k < pairsOfStart_[c.proxy_ + 1]; ++k) {
+        if (((pairsOf_[k] & kContactBit) != 0) != contact) continue;
+        Pair& pair = list[pairsOf_[k] & ~kContactBit];
+        if (!pair.a) continue;
+        end(pair, kind);
+        ++ended;
+      }
+      const std::uint64_t low = static_cast<std::uint64_t>(c.serial_) << 32;
+      auto it = std::lower_bound(list.begin(), list.end(), low, [](const Pair& q, std::uint64_t key) { return q.key < key; });
+      for (; it != list.end() && it->key >> 32 == c.serial_; ++it) {
+        if (!it->a) continue;
+        end(*it, kind);
+        ++ended;
+      }
     }
   }
   c.world_ = nullptr;
@@ -221,7 +234,10 @@ void PhysicsWorld2D::Unregister(Collider2D& c) {
     Deliver(exits);  // the body link is kept for this, so the body's object hears it too
     --exitDepth_;
   }
-  if (!c.world_) c.body_ = nullptr;  // unless a handler enabled it again
+  if (!c.world_) {  // unless a handler enabled it again
+    c.body_ = nullptr;
+    c.bodyObject_ = nullptr;
+  }
 }
 
 void PhysicsWorld2D::Register(Rigidbody2D& b) {
@@ -976,29 +992,23 @@ void PhysicsWorld2D::Diff(const std::vector<Pair>& old, const std::vector<Pair>&
 }
 
 void PhysicsWorld2D::IndexPairs() {
-  // Counting sort of the pairs by proxy: each collider's pairs, triggers then
-  // solids, each in key order (the order of their exits when it leaves).
+  // Counting sort of the pairs by their high side's proxy: each collider's
+  // pairs in which it has the higher serial, triggers then solids, each in
+  // key order. (Those in which it has the lower serial are one run of keys.)
   const std::size_t n = proxies_.size();
   pairsOfStart_.assign(n + 2, 0);
   // Pairs ended since the step (both sides null) are left out.
   auto count = [&](const std::vector<Pair>& list) {
-    for (const Pair& p : list) {
-      if (!p.a) continue;
-      ++pairsOfStart_[p.a->proxy_ + 2];
-      ++pairsOfStart_[p.b->proxy_ + 2];
-    }
+    for (const Pair& p : list)
+      if (p.a) ++pairsOfStart_[p.b->proxy_ + 2];
   };
   count(triggerPairs_);
   count(contactPairs_);
   for (std::size_t k = 2; k < n + 2; ++k) pairsOfStart_[k] += pairsOfStart_[k - 1];
-  pairsOf_.resize(2 * (triggerPairs_.size() + contactPairs_.size()));
+  pairsOf_.resize(triggerPairs_.size() + contactPairs_.size());
   auto place = [&](const std::vector<Pair>& list, std::uint32_t bit) {
-    for (std::size_t k = 0; k < list.size(); ++k) {
-      if (!list[k].a) continue;
-      const auto entry = static_cast<std::uint32_t>(k) | bit;
-      pairsOf_[pairsOfStart_[list[k].a->proxy_ + 1]++] = entry;
-      pairsOf_[pairsOfStart_[list[k].b->proxy_ + 1]++] = entry;
-    }
+    for (std::size_t k = 0; k < list.size(); ++k)
+      if (list[k].a) pairsOf_[pairsOfStart_[list[k].b->proxy_ + 1]++] = static_cast<std::uint32_t>(k) | bit;
   };
   place(triggerPairs_, 0);
   place(contactPairs_, kContactBit);
@@ -1050,6 +1060,10 @@ void PhysicsWorld2D::Deliver(const std::vector<Event>& events) {
 }
 
 void PhysicsWorld2D::Refresh(GameObject* o, Collider2D::ListenerCache& cache) {
+  // No component of any object has changed since: current, without a look at the object.
+  const std::uint64_t any = GameObject::anyComponentsVersion();
+  if (cache.object == o && cache.seen == any) return;
+  cache.seen = any;
   if (cache.object == o && cache.version == o->componentsVersion()) return;
   cache.object = o;
   cache.version = o->componentsVersion();
@@ -1064,15 +1078,16 @@ void PhysicsWorld2D::Refresh(GameObject* o, Collider2D::ListenerCache& cache) {
     }
     if (auto* c = dynamic_cast<ICollisionListener*>(cp)) cache.collisions.push_back(c);
   }
+  cache.firstTrigger = cache.triggers.empty() ? nullptr : cache.triggers[0];
+  cache.firstCollision = cache.collisions.empty() ? nullptr : cache.collisions[0];
 }
 
 bool PhysicsWorld2D::HearsTriggerStay(Collider2D& c) {
   GameObject* own = c.gameObject();
   Refresh(own, c.ownListeners_);
   if (c.ownListeners_.triggerStay) return true;
-  Rigidbody2D* b = c.attachedRigidbody();
-  if (!b || b->gameObject() == own) return false;
-  Refresh(b->gameObject(), c.bodyListeners_);
+  if (!c.bodyObject_) return false;
+  Refresh(c.bodyObject_, c.bodyListeners_);
   return c.bodyListeners_.triggerStay;
 }
 
@@ -1099,40 +1114,36 @@ void PhysicsWorld2D::Notify(Collider2D& self, Collider2D& other, EventKind kind)
   const int call = kind == EventKind::TriggerEnter || kind == EventKind::CollisionEnter  ? 0
                    : kind == EventKind::TriggerStay || kind == EventKind::CollisionStay ? 1
                                                                                          : 2;
-  const int otherLayer = other.gameObject()->layer();
-  GameObject* own = self.gameObject();
-  Refresh(own, self.ownListeners_);
+  Refresh(self.gameObject(), self.ownListeners_);
   // The body's object: the one its collider was attached to when the pair was found
   // may have changed; the current attachment is used.
-  Rigidbody2D* body = self.attachedRigidbody();
-  GameObject* bodyObject = body && body->gameObject() != own ? body->gameObject() : nullptr;
+  GameObject* bodyObject = self.bodyObject_;
   if (bodyObject) Refresh(bodyObject, self.bodyListeners_);
+  const Collider2D::ListenerCache& mine = self.ownListeners_;
+  const Collider2D::ListenerCache* theirs = bodyObject ? &self.bodyListeners_ : nullptr;
   // Most calls of a crowd go to one receiver or none: it is called from the
   // cache itself (nothing after the call reads the cache, which the call may change).
   if (trigger) {
-    const std::vector<ITriggerListener*>& mine = self.ownListeners_.triggers;
-    const std::size_t count = mine.size() + (bodyObject ? self.bodyListeners_.triggers.size() : 0);
-    if (count == 0) return;
-    if (count == 1) {
-      ITriggerListener* t = mine.empty() ? self.bodyListeners_.triggers[0] : mine[0];
-      if (call != 2 && !t->HearsTriggerFrom(otherLayer)) return;
+    ITriggerListener* t = mine.firstTrigger ? mine.firstTrigger : theirs ? theirs->firstTrigger : nullptr;
+    if (!t) return;
+    if (mine.triggers.size() + (theirs ? theirs->triggers.size() : 0) == 1) {
+      if (call != 2 && !t->HearsTriggerFrom(other.gameObject()->layer())) return;
       ++notifyDepth_;
       Call(*t, other, call);
       --notifyDepth_;
       return;
     }
   } else {
-    const std::vector<ICollisionListener*>& mine = self.ownListeners_.collisions;
-    const std::size_t count = mine.size() + (bodyObject ? self.bodyListeners_.collisions.size() : 0);
-    if (count == 0) return;
-    if (count == 1) {
-      ICollisionListener* c = mine.empty() ? self.bodyListeners_.collisions[0] : mine[0];
+    ICollisionListener* c = mine.firstCollision ? mine.firstCollision : theirs ? theirs->firstCollision : nullptr;
+    if (!c) return;
+    if (mine.collisions.size() + (theirs ? theirs->collisions.size() : 0) == 1) {
       ++notifyDepth_;
       Call(*c, other, call);
       --notifyDepth_;
       return;
     }
   }
+  const int otherLayer = other.gameObject()->layer();
   // Several: the list of receivers is copied before the calls.
   while (triggerReceivers_.size() <= notifyDepth_) triggerReceivers_.emplace_back();
   while (collisionReceivers_.size() <= notifyDepth_) collisionReceivers_.emplace_back();
@@ -1148,8 +1159,8 @@ void PhysicsWorld2D::Notify(Collider2D& self, Collider2D& other, EventKind kind)
       collisions.insert(collisions.end(), cache.collisions.begin(), cache.collisions.end());
     }
   };
-  collect(self.ownListeners_);
-  if (bodyObject) collect(self.bodyListeners_);
+  collect(mine);
+  if (theirs) collect(*theirs);
   if (triggers.empty() && collisions.empty()) return;
   ++notifyDepth_;
   for (ITriggerListener* t : triggers) Call(*t, other, call);

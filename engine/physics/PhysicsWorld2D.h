@@ -299,9 +299,11 @@ class PhysicsWorld2D final : public SceneExtension {
   std::vector<Contact> contacts_;
   std::vector<Pair> triggerPairs_, contactPairs_;  // current, sorted by key; a = b = null: ended
   std::size_t endedTriggerPairs_ = 0, endedContactPairs_ = 0;
-  // The pairs of each proxy (indices into the lists, solids marked), built
-  // when a collider first leaves with pairs after a step or a rebuild: a
-  // collider that leaves finds its pairs without a walk over all.
+  // The pairs of each proxy in which it has the higher serial (indices into
+  // the lists, solids marked), built when a collider first leaves with pairs
+  // after a step or a rebuild: a collider that leaves finds its pairs
+  // without a walk over all (those in which it is the lower serial are one
+  // run of the sorted list).
   static constexpr std::uint32_t kContactBit = 0x80000000u;
   std::vector<std::uint32_t> pairsOfStart_, pairsOf_;
   bool pairIndexValid_ = false;

@@ -420,7 +420,7 @@ void Engine::QueueDestroy(GameObject* o) {
 void Engine::QueueDestroy(Component* c) {
   if (c->destroyQueued_) return;
   c->destroyQueued_ = true;
-  ++c->owner_->componentsVersion_;  // lookups no longer find it
+  c->owner_->ComponentsChanged();  // lookups no longer find it
   destroyComponentQueue_.emplace_back(c);
 }
 
@@ -450,7 +450,7 @@ void Engine::DestroyComponentNow(Component* c) {
   if (it == comps.end()) return;
   std::unique_ptr<Component> owned = std::move(*it);
   comps.erase(it);
-  ++o->componentsVersion_;
+  o->ComponentsChanged();
   owned->EndLife();
 }
 

@@ -93,7 +93,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c, std::uint8_t hook
   raw->owner_ = this;
   raw->hooks_ = hooks;
   components_.push_back(std::move(c));
-  ++componentsVersion_;
+  ComponentsChanged();
   Engine::Current().ComponentAdded(raw);
 }
 

@@ -89,6 +89,9 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   // Changes whenever a component is added or removed (for caches of lookups).
   std::uint32_t componentsVersion() const { return componentsVersion_; }
+  // Changes whenever a component of any object is added or removed: a cache
+  // that saw this value still holds needs no look at its object.
+  static std::uint64_t anyComponentsVersion() { return anyComponentsVersion_; }
 
  private:
   friend class Transform;
@@ -119,6 +122,11 @@ class GameObject final : public Object {
   Transform transform_{this};
   std::vector<std::unique_ptr<Component>> components_;
   std::uint32_t componentsVersion_ = 0;
+  static inline std::uint64_t anyComponentsVersion_ = 0;
+  void ComponentsChanged() {
+    ++componentsVersion_;
+    ++anyComponentsVersion_;
+  }
   // The last few GetComponent answers by type, valid while componentsVersion_
   // is unchanged: a lookup through an interface is a cross-cast that compares
   // type names, and a shot in a crowd asks its targets for one thousands of
