@@ -45,7 +45,9 @@ engine::Routine GameMenu_Tutorial_Base::IEHint(engine::Ref<engine::GameObject> b
   co_await engine::Wait::RealSeconds(0.5f);
   if (Hand* h = hand.get())
     if (engine::GameObject* b = button.get()) h->Hint(InHandView(b, h));
-  co_await engine::Wait::Until([condition] { return !condition || condition(); });
+  condition_ = std::move(condition);
+  co_await engine::Wait::Until([this] { return !condition_ || condition_(); });
+  condition_ = nullptr;
   event_.Stop();
   UIActivateTutorial::RemoveLayer(button.get());
   UIActivateTutorial::ActiveAll();

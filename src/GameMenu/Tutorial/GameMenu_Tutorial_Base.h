@@ -39,6 +39,7 @@ class GameMenu_Tutorial_Base : public engine::Component {
  private:
   engine::Routine IEHint(engine::Ref<engine::GameObject> button, std::function<bool()> condition);
   engine::Ref<engine::GameObject> hinted_;
+  std::function<bool()> condition_;  // the running step's
   EventRefresh event_;
   bool eventPosted_ = false;
 };

@@ -19,5 +19,7 @@ class GameMenu_Tutorial_EquipmentHandle : public GameMenu_Tutorial_Base {
   engine::RoutineHandle SelectEquipment(const EquipmentDatabase* database, std::string id);
 
  private:
-  engine::Routine IESelectEquipment(const EquipmentDatabase* database, std::string id);
+  engine::Routine IESelectEquipment();
+  const EquipmentDatabase* database_ = nullptr;
+  std::string id_;
 };
