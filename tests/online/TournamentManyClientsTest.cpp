@@ -29,10 +29,21 @@ constexpr std::int64_t kEnd = kPlay + 3600;
 
 std::string Id(int i) { return "t" + std::to_string(100 + i); }
 
-// Clients running at once: ten. The whole suite and the Arena's scenario may
-// run beside this one on a busy machine, and a request that outlasts the
-// client's time-out fails its step (an upload or a claim answers false).
+// Clients running at once: ten, four under the sanitizers (whose processes are
+// several times slower). The whole suite and the Arena's scenario may run
+// beside this one on a busy machine, and a request that outlasts the client's
+// time-out fails its step (an upload or a claim answers false).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kAtOnce = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr std::size_t kAtOnce = 4;
+#else
 constexpr std::size_t kAtOnce = 10;
+#endif
+#else
+constexpr std::size_t kAtOnce = 10;
+#endif
 
 // Runs the clients' commands, kAtOnce at a time; their JSON lines, or an empty object for one that failed.
 std::vector<json> RunAll(const std::vector<std::string>& commands) {
