@@ -99,12 +99,13 @@ SpanParts Split(TimeSpan span) {
   const long long total = span.Ticks() / TimeSpan::TicksPerSecond;
   return {total / 86400, (total / 3600) % 24, (total / 60) % 60, total % 60};
 }
-std::string TwoDigits(long long v) {
+}  // namespace
+
+std::string GameExtension::TwoDigits(long long v) {
   char buf[24];
   std::snprintf(buf, sizeof buf, "%02lld", v);
   return buf;
 }
-}  // namespace
 
 std::string GameExtension::Display(TimeSpan span) {
   const SpanParts p = Split(span);

@@ -26,6 +26,8 @@ class GameExtension {
   static std::string ToColor(int value, std::string_view colorCode) { return ToColor(std::to_string(value), colorCode); }
   // "<size=S>text</size>".
   static std::string ToSize(std::string_view text, float s);
+  // `v` with at least two digits ("05", "12", "140").
+  static std::string TwoDigits(long long v);
   // "D. hh:mm:ss" with days, else "hh:mm:ss".
   static std::string Display(TimeSpan span);
   // "D D, hh:mm:ss" with days, else "hh:mm:ss".

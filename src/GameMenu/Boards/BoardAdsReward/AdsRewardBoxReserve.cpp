@@ -1,3 +1,4 @@
+#include "Scripts/Others/GameExtension.h"
 #include "GameMenu/Boards/BoardAdsReward/AdsRewardBoxReserve.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ void AdsRewardBoxReserve::OnEnable() { Setup(); }
 
 std::string AdsRewardBoxReserve::ResetText(TimeSpan left) {
   const std::int64_t s = left.Ticks() / TimeSpan::TicksPerSecond;
-  const auto d2 = [](std::int64_t v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); };
+  const auto d2 = GameExtension::TwoDigits;
   return StringFormat::Format("Reset after: {0}. {1}:{2}:{3}",
                               {d2(s / 86400), d2(s / 3600 % 24), d2(s / 60 % 60), d2(s % 60)});
 }

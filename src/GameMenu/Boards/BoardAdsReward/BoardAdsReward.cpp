@@ -1,3 +1,4 @@
+#include "Scripts/Others/GameExtension.h"
 #include "GameMenu/Boards/BoardAdsReward/BoardAdsReward.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ void BoardAdsReward::OnStart() { events_.Listen({EventID::IndexAdsRewardChanged}
 
 std::string BoardAdsReward::ResetText(TimeSpan left) {
   const std::int64_t s = left.Ticks() / TimeSpan::TicksPerSecond;
-  const auto d2 = [](std::int64_t v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); };
+  const auto d2 = GameExtension::TwoDigits;
   return StringFormat::Format("Reset after: {0}:{1}:{2}", {d2(s / 3600), d2(s / 60 % 60), d2(s % 60)});
 }
 
